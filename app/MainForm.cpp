@@ -152,14 +152,17 @@ void TForm1::LoadSettings() {
     apropos->afficher().SetChecked(ini.ReadBool(kSection, "apropos", false));
 }
 
+// The six keys replace the file in one go: a save that fails changes nothing.
 void TForm1::SaveSettings() {
     TIniFile ini(kSettingsFile);
+    ini.BeginUpdate();
     ini.WriteBool(kSection, "arrondir", config->arrondir().Checked());
     ini.WriteInteger(kSection, "monnaie", config->monnaie().ItemIndex());
     ini.WriteString(kSection, "USD", config->USD().Text());
     ini.WriteString(kSection, "GBP", config->GBP().Text());
     ini.WriteString(kSection, "JPY", config->JPY().Text());
     ini.WriteBool(kSection, "apropos", apropos->afficher().Checked());
+    ini.EndUpdate();
 }
 
 // --- keys and clicks ---

@@ -1,5 +1,6 @@
 #include "platform/data/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -34,6 +35,33 @@ char ToByte(char32_t c) {
     return '?';
 }
 
+struct Utf8Char {
+    char32_t code;
+    std::size_t length;  // 0: the byte at the position starts no well-formed sequence
+};
+
+// The character whose UTF-8 sequence starts at text[i]: overlong forms,
+// surrogates, values past U+10FFFF and cut sequences are not well formed.
+Utf8Char DecodeUtf8At(std::string_view text, std::size_t i) {
+    const auto b = static_cast<std::uint8_t>(text[i]);
+    if (b < 0x80) return {b, 1};
+    std::size_t extra = 0;
+    char32_t c = 0;
+    char32_t minimum = 0;
+    if ((b & 0xE0) == 0xC0) { extra = 1; c = b & 0x1F; minimum = 0x80; }
+    else if ((b & 0xF0) == 0xE0) { extra = 2; c = b & 0x0F; minimum = 0x800; }
+    else if ((b & 0xF8) == 0xF0) { extra = 3; c = b & 0x07; minimum = 0x10000; }
+    else return {0, 0};
+    if (i + extra >= text.size()) return {0, 0};
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto cb = static_cast<std::uint8_t>(text[i + k]);
+        if ((cb & 0xC0) != 0x80) return {0, 0};
+        c = (c << 6) | (cb & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
+    return {c, extra + 1};
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -51,41 +79,53 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<std::uint8_t>(text[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        int extra = 0;
-        char32_t c = 0;
-        char32_t minimum = 0;
-        if ((b & 0xE0) == 0xC0) { extra = 1; c = b & 0x1F; minimum = 0x80; }
-        else if ((b & 0xF0) == 0xE0) { extra = 2; c = b & 0x0F; minimum = 0x800; }
-        else if ((b & 0xF8) == 0xF0) { extra = 3; c = b & 0x07; minimum = 0x10000; }
-        else { out += '?'; ++i; continue; }
-        if (i + static_cast<std::size_t>(extra) >= text.size()) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto cb = static_cast<std::uint8_t>(text[i + static_cast<std::size_t>(k)]);
-            if ((cb & 0xC0) != 0x80) { ok = false; break; }
-            c = (c << 6) | (cb & 0x3F);
-        }
-        if (!ok || c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += ToByte(c);
-        i += static_cast<std::size_t>(extra) + 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Char c = DecodeUtf8At(text, i);
+        out += c.length == 0 ? '?' : ToByte(c.code);
+        i += std::max<std::size_t>(c.length, 1);
     }
     return out;
+}
+
+std::string Utf8OrCp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Utf8Char c = DecodeUtf8At(bytes, i);
+        if (c.length == 0) {
+            out += Cp1252ToUtf8(bytes.substr(i, 1));
+            ++i;
+        } else {
+            out.append(bytes.substr(i, c.length));
+            i += c.length;
+        }
+    }
+    return out;
+}
+
+std::string WellFormedUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Char c = DecodeUtf8At(text, i);
+        if (c.length == 0) {
+            out += '?';
+            ++i;
+        } else {
+            out.append(text.substr(i, c.length));
+            i += c.length;
+        }
+    }
+    return out;
+}
+
+bool IsWellFormedUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Char c = DecodeUtf8At(text, i);
+        if (c.length == 0) return false;
+        i += c.length;
+    }
+    return true;
 }
 
 }  // namespace tresilva

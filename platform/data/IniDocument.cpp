@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace tresilva {
@@ -43,33 +44,64 @@ std::optional<KeyLine> ParseKey(std::string_view line) {
     return KeyLine{name, Trim(line.substr(equals + 1)), equals};
 }
 
-QString Decode(std::string_view bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Bytes of the file as UTF-8 text, and text given by the caller as the file's
+// bytes, in the file's encoding.
+std::string ToUtf8(std::string_view bytes, bool utf8) { return utf8 ? Utf8OrCp1252ToUtf8(bytes) : Cp1252ToUtf8(bytes); }
+std::string FromUtf8(std::string_view text, bool utf8) { return utf8 ? WellFormedUtf8(text) : Utf8ToCp1252(text); }
+QString Decode(std::string_view bytes, bool utf8) { return QString::fromStdString(ToUtf8(bytes, utf8)); }
+
+// What a name or value given by the caller becomes in the file: encoded, on
+// one line.
+std::string ToLine(std::string_view text, bool utf8) {
+    std::string bytes = FromUtf8(text, utf8);
+    for (char& c : bytes) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return bytes;
+}
 
 // Compares a name of the file with one given by the caller, after passing the
-// caller's name through the code page, so a name with a character outside it
-// matches what writing it produced.
+// caller's name through the file's encoding, so a name with a character
+// outside the code page matches what writing it produced.
 class Name {
 public:
-    explicit Name(std::string_view utf8) : bytes_(Utf8ToCp1252(utf8)), folded_(Decode(bytes_)) {
-        for (char& c : bytes_) {
-            if (c == '\r' || c == '\n') c = ' ';
-        }
-        bytes_ = std::string(Trim(bytes_));
-        folded_ = Decode(bytes_);
-    }
+    Name(std::string_view utf8, bool fileUtf8)
+        : utf8_(fileUtf8), bytes_(Trim(ToLine(utf8, fileUtf8))), folded_(Decode(bytes_, fileUtf8)) {}
     bool Matches(std::string_view fileBytes) const {
-        return Decode(fileBytes).compare(folded_, Qt::CaseInsensitive) == 0;
+        return Decode(fileBytes, utf8_).compare(folded_, Qt::CaseInsensitive) == 0;
     }
     const std::string& Bytes() const { return bytes_; }
 
 private:
+    bool utf8_;
     std::string bytes_;
     QString folded_;
 };
 
+// A value as read: cut to its first kMaxValueLength characters.
+std::string ValueText(std::string_view bytes, bool utf8) {
+    if (!utf8) return Cp1252ToUtf8(bytes.substr(0, TIniDocument::kMaxValueLength));  // a byte is a character
+    // A character takes at most four bytes, so the cut text decodes alike.
+    std::string text = Utf8OrCp1252ToUtf8(bytes.substr(0, 4 * TIniDocument::kMaxValueLength));
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == TIniDocument::kMaxValueLength) {
+            text.resize(i);
+            break;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 TIniDocument::TIniDocument(std::string_view bytes) {
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        bom_ = utf8_ = true;
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
     std::size_t start = 0;
     while (start < bytes.size()) {
         const auto end = bytes.find_first_of("\r\n", start);
@@ -82,10 +114,19 @@ TIniDocument::TIniDocument(std::string_view bytes) {
         lines_.push_back({std::string(bytes.substr(start, end - start)), std::string(bytes.substr(end, next - end))});
         start = next;
     }
+    if (bom_) return;
+    for (const Line& line : lines_) {
+        const auto name = HeaderName(line.text);
+        if (!name) continue;
+        const bool ascii = std::all_of(name->begin(), name->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii) continue;
+        utf8_ = IsWellFormedUtf8(*name);
+        break;
+    }
 }
 
 std::optional<std::size_t> TIniDocument::FindSection(std::string_view section) const {
-    const Name wanted(section);
+    const Name wanted(section, utf8_);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = HeaderName(lines_[i].text);
         if (name && wanted.Matches(*name)) return i;
@@ -102,14 +143,11 @@ std::size_t TIniDocument::SectionEnd(std::size_t header) const {
 std::optional<std::string> TIniDocument::Find(std::string_view section, std::string_view key) const {
     const auto header = FindSection(section);
     if (!header) return std::nullopt;
-    const Name wanted(key);
+    const Name wanted(key, utf8_);
     const std::size_t end = SectionEnd(*header);
     for (std::size_t i = *header + 1; i < end; ++i) {
         const auto line = ParseKey(lines_[i].text);
-        if (line && wanted.Matches(line->name)) {
-            // Each byte is one character, so the cut never splits one.
-            return Cp1252ToUtf8(line->value.substr(0, kMaxValueLength));
-        }
+        if (line && wanted.Matches(line->name)) return ValueText(line->value, utf8_);
     }
     return std::nullopt;
 }
@@ -127,11 +165,8 @@ std::string TIniDocument::DominantEnding() const {
 }
 
 void TIniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string bytes = Utf8ToCp1252(value);
-    for (char& c : bytes) {
-        if (c == '\r' || c == '\n') c = ' ';
-    }
-    const Name keyName(key);
+    const std::string bytes = ToLine(value, utf8_);
+    const Name keyName(key, utf8_);
     const std::string ending = DominantEnding();
 
     if (const auto header = FindSection(section)) {
@@ -153,12 +188,12 @@ void TIniDocument::Set(std::string_view section, std::string_view key, std::stri
     }
 
     if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = ending;
-    lines_.push_back({"[" + Name(section).Bytes() + "]", ending});
+    lines_.push_back({"[" + Name(section, utf8_).Bytes() + "]", ending});
     lines_.push_back({keyName.Bytes() + "=" + bytes, ending});
 }
 
 std::string TIniDocument::Bytes() const {
-    std::string out;
+    std::string out(bom_ ? kByteOrderMark : "");
     for (const Line& line : lines_) {
         out += line.text;
         out += line.ending;
@@ -172,12 +207,12 @@ std::vector<std::string> TIniDocument::Sections() const {
     for (const Line& line : lines_) {
         const auto name = HeaderName(line.text);
         if (!name) continue;
-        const QString decoded = Decode(*name);
+        const QString decoded = Decode(*name, utf8_);
         bool duplicate = false;
         for (const QString& s : seen) duplicate = duplicate || s.compare(decoded, Qt::CaseInsensitive) == 0;
         if (duplicate) continue;
         seen.push_back(decoded);
-        names.push_back(Cp1252ToUtf8(*name));
+        names.push_back(ToUtf8(*name, utf8_));
     }
     return names;
 }
@@ -191,12 +226,12 @@ std::vector<std::string> TIniDocument::Keys(std::string_view section) const {
     for (std::size_t i = *header + 1; i < end; ++i) {
         const auto line = ParseKey(lines_[i].text);
         if (!line) continue;
-        const QString decoded = Decode(line->name);
+        const QString decoded = Decode(line->name, utf8_);
         bool duplicate = false;
         for (const QString& s : seen) duplicate = duplicate || s.compare(decoded, Qt::CaseInsensitive) == 0;
         if (duplicate) continue;
         seen.push_back(decoded);
-        names.push_back(Cp1252ToUtf8(line->name));
+        names.push_back(ToUtf8(line->name, utf8_));
     }
     return names;
 }

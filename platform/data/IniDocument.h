@@ -1,8 +1,14 @@
 #pragma once
 // The text of a settings file, held as its lines, each with its own line
 // ending, so that setting one key rewrites only that key's line and the file
-// otherwise stays byte for byte as it was. The bytes are Windows-1252; names
-// and values given and returned are UTF-8.
+// otherwise stays byte for byte as it was. Names and values given and
+// returned are UTF-8.
+//
+// The bytes are Windows-1252, except in a text that starts with the UTF-8
+// byte-order mark or whose first section header holding a non-ASCII byte is
+// well-formed UTF-8 (a file saved by a UTF-8 editor): such a text is read and
+// written in UTF-8, a byte that starts no well-formed sequence being read as
+// its Windows-1252 character.
 //
 // Reading rules: a line "[name]" opens a section; in a section, a line with
 // "=" is a key: the name before the first "=", the value after it, both with
@@ -37,6 +43,9 @@ public:
 
     std::string Bytes() const;
 
+    // Whether the text is read and written in UTF-8 rather than Windows-1252.
+    bool Utf8() const { return utf8_; }
+
     // Names of the sections, and of the keys of a section, as the reader sees
     // them (first of duplicates only), in file order.
     std::vector<std::string> Sections() const;
@@ -51,7 +60,9 @@ private:
     std::size_t SectionEnd(std::size_t header) const;
     std::string DominantEnding() const;
 
-    std::vector<Line> lines_;
+    std::vector<Line> lines_;  // the first without the byte-order mark
+    bool bom_ = false;
+    bool utf8_ = false;
 };
 
 // The integer rule of the settings file: a text of more than two characters

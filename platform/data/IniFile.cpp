@@ -3,27 +3,82 @@
 #include "platform/Errors.h"
 #include "platform/data/IniDocument.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace tresilva {
 namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// The settings file as it stands. `missing` when there is no such file, when
+// it is not a regular file or is larger than the cap, or cannot be read: all
+// read as a missing file. The type is checked on the opened descriptor, which
+// the open cannot block on (a FIFO), so nothing can be swapped in between.
+struct FileContent {
+    enum { kRead, kAbsent, kUnusable } state;
+    std::string bytes;
+    struct stat st {};
+};
+
+FileContent ReadSettingsFile(const fs::path& path) {
+    FileContent content{FileContent::kUnusable, {}, {}};
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        if (errno == ENOENT) content.state = FileContent::kAbsent;
+        return content;
+    }
+    if (::fstat(fd.Get(), &content.st) != 0 || !S_ISREG(content.st.st_mode) ||
+        static_cast<std::uintmax_t>(content.st.st_size) > TIniFile::kMaxFileSize) {
+        return content;
+    }
+    // The size may change while it is read: the cap holds whatever it says.
+    std::string bytes(static_cast<std::size_t>(content.st.st_size) + 1, '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (bytes.size() > TIniFile::kMaxFileSize) return content;
+            bytes.resize(std::min(bytes.size() * 2, TIniFile::kMaxFileSize + 1));
+        }
+        const ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return content;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    content.bytes = std::move(bytes);
+    content.state = FileContent::kRead;
+    return content;
 }
 
 // Follows symbolic links to the file they finally name, which may not exist yet.
@@ -73,28 +128,54 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Replaces the file at target by bytes, atomically. False when it could not.
-bool ReplaceFile(const fs::path& target, const std::string& bytes, const struct stat* old) {
-    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes);
-    if (ok) {
-        if (old) {
-            ok = ::fchmod(fd, old->st_mode & 07777) == 0;
-            if (ok && (old->st_uid != ::geteuid() || old->st_gid != ::getegid())) {
-                [[maybe_unused]] int ignored = ::fchown(fd, old->st_uid, old->st_gid);  // best effort
-            }
-        } else {
-            ok = ::fchmod(fd, NewFileMode()) == 0;
+// Opens the one temporary file of `target`, ".<name>.tmp" beside it, created
+// or left over from a save that was killed, and holds it under an exclusive
+// lock, so two saves never write it at once. A save that waited for the lock
+// finds the name renamed away or removed by the save before it, and opens it
+// afresh. Gives -1 when it cannot.
+int OpenTemporary(const fs::path& temporary) {
+    using namespace std::chrono_literals;
+    constexpr auto kLockWait = 3s;  // saves take milliseconds; a stuck one must not hang a close
+    const auto until = std::chrono::steady_clock::now() + kLockWait;
+    while (std::chrono::steady_clock::now() < until) {
+        Descriptor fd(::open(temporary.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+        if (fd.Get() < 0) return -1;
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return -1;
+            std::this_thread::sleep_for(5ms);
+            continue;
+        }
+        struct stat held {}, named {};
+        if (::fstat(fd.Get(), &held) != 0 || !S_ISREG(held.st_mode)) return -1;
+        if (::lstat(temporary.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+            return fd.Release();
         }
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(pattern.c_str(), target.c_str()) == 0;
+    return -1;
+}
+
+// Replaces the file at target by bytes, atomically. False when it could not;
+// the target is then as it was and no temporary file is left.
+bool ReplaceFile(const fs::path& target, const std::string& bytes, const struct stat* old) {
+    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const fs::path temporary = dir / ("." + target.filename().string() + ".tmp");
+    Descriptor fd(OpenTemporary(temporary));
+    if (fd.Get() < 0) return false;
+    bool ok = ::ftruncate(fd.Get(), 0) == 0 && WriteAll(fd.Get(), bytes);
+    if (ok) {
+        if (old) {
+            ok = ::fchmod(fd.Get(), old->st_mode & 07777) == 0;
+            if (ok && (old->st_uid != ::geteuid() || old->st_gid != ::getegid())) {
+                [[maybe_unused]] int ignored = ::fchown(fd.Get(), old->st_uid, old->st_gid);  // best effort
+            }
+        } else {
+            ok = ::fchmod(fd.Get(), NewFileMode()) == 0;
+        }
+    }
+    ok = ok && ::fsync(fd.Get()) == 0;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
-        ::unlink(pattern.c_str());
+        ::unlink(temporary.c_str());  // still under the lock: no other save is using the name
         return false;
     }
     // Make the rename itself durable; the file is already complete either way.
@@ -122,9 +203,10 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
-    const auto bytes = ReadBytes(path_);
-    if (!bytes) return std::string(defaultValue);
-    const auto value = TIniDocument(*bytes).Find(section, key);
+    const FileContent file = ReadSettingsFile(path_);
+    TIniDocument document(file.state == FileContent::kRead ? file.bytes : std::string());
+    for (const Change& change : pending_) document.Set(change.section, change.key, change.value);
+    const auto value = document.Find(section, key);
     return value ? *value : std::string(defaultValue);
 }
 
@@ -137,6 +219,29 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    Change change{std::string(section), std::string(key), std::string(value)};
+    if (updateDepth_ > 0) pending_.push_back(std::move(change));
+    else Replace({std::move(change)});
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void TIniFile::BeginUpdate() { ++updateDepth_; }
+
+void TIniFile::EndUpdate() {
+    if (updateDepth_ == 0 || --updateDepth_ > 0) return;
+    const std::vector<Change> changes = std::move(pending_);
+    pending_.clear();
+    if (!changes.empty()) Replace(changes);
+}
+
+void TIniFile::Replace(const std::vector<Change>& changes) {
     const auto fail = [this]() -> void { throw EIniFileException(fileName_); };
 
     const auto target = ResolveLinks(path_);
@@ -150,28 +255,15 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     struct stat dirStat {};
     if (::stat(dir.c_str(), &dirStat) != 0 || !S_ISDIR(dirStat.st_mode) || !MayWrite(dir, dirStat)) fail();
 
-    struct stat fileStat {};
-    const bool exists = ::stat(target->c_str(), &fileStat) == 0;
-    if (!exists && errno != ENOENT) fail();
-    std::string bytes;
-    if (exists) {
-        if (!S_ISREG(fileStat.st_mode) || !MayWrite(*target, fileStat)) fail();
-        auto old = ReadBytes(*target);
-        if (!old) fail();
-        bytes = std::move(*old);
-    }
+    // What cannot be read as a settings file is never written over.
+    const FileContent file = ReadSettingsFile(*target);
+    if (file.state == FileContent::kUnusable) fail();
+    const bool exists = file.state == FileContent::kRead;
+    if (exists && !MayWrite(*target, file.st)) fail();
 
-    TIniDocument document(bytes);
-    document.Set(section, key, value);
-    if (!ReplaceFile(*target, document.Bytes(), exists ? &fileStat : nullptr)) fail();
-}
-
-void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
-    WriteString(section, key, std::to_string(value));
-}
-
-void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
-    WriteString(section, key, value ? "1" : "0");
+    TIniDocument document(file.bytes);
+    for (const Change& change : changes) document.Set(change.section, change.key, change.value);
+    if (!ReplaceFile(*target, document.Bytes(), exists ? &file.st : nullptr)) fail();
 }
 
 }  // namespace tresilva

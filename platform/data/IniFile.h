@@ -4,20 +4,33 @@
 // configuration directory ($XDG_CONFIG_HOME, else ~/.config); a name with a
 // directory part is used as given.
 //
-// The file is read afresh by every read, and every write replaces it
-// atomically (a temporary file beside it, written, flushed to disk, renamed
-// over it), so a crash never leaves a truncated or mixed file. A write that
-// cannot be made, or a file or folder that may not be written, raises
-// EIniFileException with the name passed in and leaves the file as it was.
+// The file is read afresh by every read. Only a regular file of at most
+// kMaxFileSize bytes is read; anything else (a folder, a FIFO, a device, a
+// larger file) reads as a missing file and is never written over.
+//
+// Every write replaces the file atomically (the temporary file
+// ".<name>.tmp" beside it, written, flushed to disk, renamed over it), so a
+// crash never leaves a truncated or mixed file, and a killed save leaves at
+// most that one temporary file, which the next save reuses. Writes made
+// between BeginUpdate and EndUpdate are gathered and replace the file once.
+// A write that cannot be made, or a file or folder that may not be written,
+// raises EIniFileException with the name passed in and leaves the file as it
+// was.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tresilva {
 
 class TIniFile {
 public:
+    // Far above any real settings file (a few hundred bytes), and above a
+    // value line of 10 MB, yet small enough that a file of nothing but line
+    // breaks still parses within about a gigabyte.
+    static constexpr std::size_t kMaxFileSize = 16u << 20;
+
     explicit TIniFile(std::string fileName);
 
     // The name as passed in, and the place of the file.
@@ -32,9 +45,23 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
+    // From BeginUpdate, writes are gathered in order and reads see them;
+    // EndUpdate replaces the file once with all of them, or raises
+    // EIniFileException and leaves the file as it was. Gathered writes are
+    // dropped when EndUpdate fails or never comes.
+    void BeginUpdate();
+    void EndUpdate();
+
 private:
+    struct Change {
+        std::string section, key, value;
+    };
+    void Replace(const std::vector<Change>& changes);
+
     std::string fileName_;
     std::filesystem::path path_;
+    int updateDepth_ = 0;
+    std::vector<Change> pending_;
 };
 
 // The directory where a bare settings-file name is placed.
