@@ -24,7 +24,7 @@ endif
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 STAMP := $(BUILD)/.configured
 
-.PHONY: all setup configure build test run install package bench fuzz clean
+.PHONY: all setup configure build test run install package bench fuzz soak clean
 
 all: build
 
@@ -84,6 +84,12 @@ fuzz: setup
 	cmake --build build-fuzz -j $(JOBS) --target $(notdir $(basename $(wildcard tests/fuzz/*_fuzz.cpp)))
 	@for f in $$(find build-fuzz/tests/fuzz -type f -executable -name '*_fuzz' | sort); do \
 	  echo "== $$f"; $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 || exit 1; done
+
+# Settings saves killed at random moments, SOAK_ROUNDS times; too long for every `make test`.
+SOAK_ROUNDS ?= 200
+soak: configure
+	cmake --build $(BUILD) -j $(JOBS) --target ini_kill_soak
+	$(BUILD)/tests/platform/data/ini_kill_soak $(SOAK_ROUNDS)
 
 clean:
 	rm -rf build build-asan build-release build-fuzz build-package

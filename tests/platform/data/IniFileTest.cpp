@@ -3,6 +3,8 @@
 #include "platform/Errors.h"
 #include "platform/data/IniDocument.h"
 
+#include "tests/platform/data/KillDuringSave.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
-#include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -316,43 +319,236 @@ TEST_F(IniFileTest, SymbolicLinkIsWrittenThroughToItsTarget) {
 }
 
 // A process killed at any moment of a save leaves the file in one complete
-// state: the one before a write or the one after it.
-TEST_F(IniFileTest, KilledWriterNeverLeavesADamagedFile) {
-    const std::string header = "; kept\r\n[Autre]\r\nx=" + std::string(4000, 'o') + "\r\n";
-    Put(File(), header);
-    TIniFile ini(File().string());
-    const auto value = [](long n) { return std::to_string(n) + ":" + std::string(2000 + static_cast<std::size_t>(n % 1000), 'v'); };
-    ini.WriteString(kSection, "a", value(0));
-    ini.WriteString(kSection, "b", value(0));
+// state, the one before the save or the one after it, and killed saves leave
+// at most one temporary file between them.
+TEST_F(IniFileTest, KilledSavesNeverLeaveADamagedFileNorPileUpTemporaryFiles) {
+    EXPECT_EQ(test::KillDuringSaves(dir_, 50, 20240611), "");
+}
 
-    std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delay(0, 4000);
-    for (int round = 0; round < 25; ++round) {
+TEST_F(IniFileTest, GatheredWritesReplaceTheFileOnceWhenTheUpdateEnds) {
+    const std::string before = "; mine\n[" + kSectionBytes + "]\nUSD=1\n";
+    Put(File(), before);
+    TIniFile ini(File().string());
+    ini.BeginUpdate();
+    ini.WriteString(kSection, "USD", "2");
+    ini.WriteInteger(kSection, "monnaie", 5);
+    ini.BeginUpdate();  // nested: only the outer end writes
+    ini.WriteBool("Autre", "k", true);
+    ini.EndUpdate();
+    EXPECT_EQ(Get(File()), before);
+    EXPECT_EQ(ini.ReadString(kSection, "USD", ""), "2");  // reads see what is gathered
+    EXPECT_EQ(TIniFile(File().string()).ReadString(kSection, "USD", ""), "1");
+    ini.EndUpdate();
+    EXPECT_EQ(Get(File()), "; mine\n[" + kSectionBytes + "]\nUSD=2\nmonnaie=5\n[Autre]\nk=1\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Tresilva.ini"});
+
+    // Outside an update, each write replaces the file at once, as before.
+    ini.WriteString(kSection, "USD", "3");
+    EXPECT_EQ(ini.ReadString(kSection, "USD", ""), "3");
+    EXPECT_NE(Get(File()).find("USD=3\n"), std::string::npos);
+}
+
+// A save that fails halfway (here the write of the temporary file, past a
+// file-size limit) leaves the old file byte for byte, its permissions, and no
+// temporary file.
+TEST_F(IniFileTest, FailedSaveLeavesTheOldFileByteForByte) {
+    const std::string before = "; mine\r\n[" + kSectionBytes + "]\r\nUSD=1\r\n";
+    Put(File(), before);
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // A leftover of a killed save is reused, and removed by the failure too.
+    Put(dir_ / ".Tresilva.ini.tmp", std::string(100, 'x'));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        TIniFile ini("Tresilva.ini");
+        ini.BeginUpdate();
+        ini.WriteString(kSection, "USD", std::string(200, '2'));
+        ini.WriteBool(kSection, "arrondir", true);
+        try {
+            ini.EndUpdate();
+        } catch (const EIniFileException& e) {
+            ::_exit(std::string(e.what()) == "Ne peut \xC3\xA9" "crire dans Tresilva.ini" ? 0 : 2);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error, 2: another message";
+    EXPECT_EQ(Get(File()), before);
+    EXPECT_EQ(fs::status(File()).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Tresilva.ini"});
+
+    // The next save goes through.
+    TIniFile ini("Tresilva.ini");
+    ini.WriteString(kSection, "USD", "2");
+    EXPECT_EQ(Get(File()), "; mine\r\n[" + kSectionBytes + "]\r\nUSD=2\r\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Tresilva.ini"});
+}
+
+// Saves of several processes at once never mix their texts: the temporary
+// file is held under a lock.
+TEST_F(IniFileTest, ConcurrentSavesEachLeaveOneWholeText) {
+    const auto value = [](int child) { return std::string(30000, static_cast<char>('a' + child)); };
+    std::vector<pid_t> children;
+    for (int c = 0; c < 4; ++c) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            TIniFile writer(File().string());
-            long n = std::stol(writer.ReadString(kSection, "b", "0"));
-            for (;;) {
-                ++n;
-                writer.WriteString(kSection, "a", value(n));
-                writer.WriteString(kSection, "b", value(n));
+            try {
+                TIniFile ini(File().string());
+                for (int i = 0; i < 30; ++i) ini.WriteString("A", "k", value(c));
+            } catch (...) {
+                ::_exit(1);
             }
+            ::_exit(0);
         }
-        ::usleep(static_cast<useconds_t>(delay(random)));
-        ::kill(child, SIGKILL);
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
         int status = 0;
         ::waitpid(child, &status, 0);
-
-        const std::string bytes = Get(File());
-        const TIniDocument document(bytes);
-        const std::string a = document.Find(kSection, "a").value_or("");
-        const std::string b = document.Find(kSection, "b").value_or("");
-        const long na = std::stol(a.substr(0, a.find(':')));
-        const long nb = std::stol(b.substr(0, b.find(':')));
-        ASSERT_TRUE(na == nb || na == nb + 1) << "round " << round;
-        EXPECT_EQ(bytes, header + "[" + kSectionBytes + "]\r\na=" + value(na) + "\r\nb=" + value(nb) + "\r\n") << "round " << round;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
+    const std::string bytes = Get(File());
+    bool whole = false;
+    for (int c = 0; c < 4; ++c) whole = whole || bytes == "[A]\r\nk=" + value(c) + "\r\n";
+    EXPECT_TRUE(whole) << bytes.size() << " bytes";
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Tresilva.ini"});
+}
+
+// Only a regular file within the size cap is a settings file: anything else
+// reads as missing, without blocking or reading without end, and is never
+// written over.
+TEST_F(IniFileTest, WhatIsNotARegularFileWithinTheCapReadsAsMissingAndStays) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"link-to-dev-zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"over-the-cap", [](const fs::path& p) {
+             Put(p, "[" + kSectionBytes + "]\r\nUSD=9\r\n");
+             fs::resize_file(p, TIniFile::kMaxFileSize + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = dir_ / c.name;
+        c.make(path);
+        const auto kind = fs::symlink_status(path).type();
+        TIniFile ini(path.string());
+        EXPECT_EQ(ini.ReadString(kSection, "USD", "1,15455"), "1,15455");
+        EXPECT_EQ(ini.ReadInteger(kSection, "monnaie", 11), 11);
+        ini.BeginUpdate();
+        ini.WriteString(kSection, "USD", "2");
+        EXPECT_THROW(ini.EndUpdate(), EIniFileException);
+        EXPECT_EQ(fs::symlink_status(path).type(), kind);
+        if (kind == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(path), TIniFile::kMaxFileSize + 1);
+        }
+        fs::remove(path);
+    }
+    EXPECT_TRUE(Entries().empty());
+}
+
+// Large files that are still settings files keep working: a 10 MB value line
+// and 100,000 keys.
+TEST_F(IniFileTest, LargeFilesWithinTheCapAreReadAndWritten) {
+    std::string text = "[" + kSectionBytes + "]\nlong=" + std::string(10'000'000, 'x') + "\n";
+    for (int i = 0; i < 100'000; ++i) text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    Put(File(), text);
+    TIniFile ini(File().string());
+    EXPECT_EQ(ini.ReadString(kSection, "long", ""), std::string(1023, 'x'));
+    EXPECT_EQ(ini.ReadInteger(kSection, "k99999", -1), 99999);
+    ini.BeginUpdate();
+    ini.WriteString(kSection, "k0", "zero");
+    ini.WriteString(kSection, "USD", "1,1");
+    ini.EndUpdate();
+    const std::string after = Get(File());
+    EXPECT_EQ(after.size(), text.size() + std::string("zero").size() - 1 + std::string("USD=1,1\n").size());
+    EXPECT_EQ(after.substr(after.size() - 21), "k99999=99999\nUSD=1,1\n");
+    EXPECT_EQ(ini.ReadString(kSection, "k0", ""), "zero");
+}
+
+// A file saved by a UTF-8 editor, with a byte-order mark or with the section
+// header in UTF-8, is read and written in UTF-8; lines not written keep their
+// bytes, and no second section is added. Every other file stays Windows-1252.
+TEST_F(IniFileTest, FilesSavedInUtf8AreReadAndWrittenInUtf8) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;  // once USD and "new" are written
+    };
+    const std::string utf8Header = "[" + kSection + "]";
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::vector<Case> cases = {
+        {"header in UTF-8",
+         "; caf\xC3\xA9\n" + utf8Header + "\nUSD=1\xE2\x82\xAC\nold=\x80 caf\xE9\n",
+         "; caf\xC3\xA9\n" + utf8Header + "\nUSD=\xC3\xA9\xE2\x82\xAC\xE2\x98\x83?\nold=\x80 caf\xE9\nnew=1\n"},
+        {"byte-order mark, ASCII header",
+         bom + "[PROPRI\xC3\x89T\xC3\x89S]\r\nUSD=1\xE2\x82\xAC\r\nold=\x80 caf\xE9\r\n",
+         bom + "[PROPRI\xC3\x89T\xC3\x89S]\r\nUSD=\xC3\xA9\xE2\x82\xAC\xE2\x98\x83?\r\nold=\x80 caf\xE9\r\nnew=1\r\n"},
+        {"byte-order mark and nothing else", bom,
+         bom + utf8Header + "\r\nUSD=\xC3\xA9\xE2\x82\xAC\xE2\x98\x83?\r\nnew=1\r\n"},
+        {"Windows-1252 header",
+         "[" + kSectionBytes + "]\nUSD=1\x80\nold=caf\xC3\xA9\n",
+         "[" + kSectionBytes + "]\nUSD=\xE9\x80??\nold=caf\xC3\xA9\nnew=1\n"},
+        {"ASCII header only", "[Autre]\nx=caf\xC3\xA9\n",
+         "[Autre]\nx=caf\xC3\xA9\n[" + kSectionBytes + "]\nUSD=\xE9\x80??\nnew=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(File(), c.before);
+        TIniFile ini(File().string());
+        const bool utf8 = TIniDocument(c.before).Utf8();
+        EXPECT_EQ(ini.ReadString(kSection, "USD", "-"), c.before.find("USD=1") != std::string::npos ? "1\xE2\x82\xAC" : "-");
+        if (c.before.find("old=") != std::string::npos) {
+            // A byte that is not UTF-8 in a UTF-8 file reads as its Windows-1252 character.
+            EXPECT_EQ(ini.ReadString(kSection, "old", ""), utf8 ? "\xE2\x82\xAC caf\xC3\xA9" : "caf\xC3\x83\xC2\xA9");
+        }
+        ini.BeginUpdate();
+        ini.WriteString(kSection, "USD", "\xC3\xA9\xE2\x82\xAC\xE2\x98\x83\xFF");  // é€☃ and a stray byte
+        ini.WriteBool(kSection, "new", true);
+        ini.EndUpdate();
+        EXPECT_EQ(Get(File()), c.after);
+        EXPECT_EQ(ini.ReadString(kSection, "USD", ""), utf8 ? "\xC3\xA9\xE2\x82\xAC\xE2\x98\x83?" : "\xC3\xA9\xE2\x82\xAC??");
+    }
+}
+
+TEST(IniDocumentEncoding, TheFirstNonAsciiHeaderDecides) {
+    struct Row {
+        const char* bytes;
+        bool utf8;
+    };
+    const Row rows[] = {
+        {"", false},
+        {"[A]\nk=caf\xC3\xA9\n", false},                           // values never decide
+        {"[A]\n[Propri\xC3\xA9t\xC3\xA9s]\n[Caf\xE9]\n", true},
+        {"[Caf\xE9]\n[Propri\xC3\xA9t\xC3\xA9s]\n", false},        // an old section appended after it stays read as before
+        {"x\xC3\xA9=1\n [ Propri\xC3\xA9t\xC3\xA9s ] ;c\n", true},
+        {"[\xC3]\n", false},                                       // a cut sequence
+        {"[\xC0\xA9]\n", false},                                   // an overlong form
+        {"\xEF\xBB\xBF[Caf\xE9]\n", true},
+        {" \xEF\xBB\xBF[A]\n", false},                             // a mark that does not start the text
+    };
+    for (const Row& row : rows) {
+        const TIniDocument document(row.bytes);
+        EXPECT_EQ(document.Utf8(), row.utf8) << testing::PrintToString(std::string(row.bytes));
+        EXPECT_EQ(document.Bytes(), row.bytes);
+    }
+    // A long value is cut at 1023 characters, not bytes.
+    std::string value;
+    for (int i = 0; i < 1100; ++i) value += "\xE2\x82\xAC";
+    const TIniDocument document("\xEF\xBB\xBF[A]\nk=" + value + "\n");
+    EXPECT_EQ(document.Find("A", "k"), value.substr(0, 3 * 1023));
 }
 
 }  // namespace
