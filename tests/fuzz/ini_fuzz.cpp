@@ -1,47 +1,36 @@
-// Settings-file text: parse it, read every key of every section, then write a
-// key into a copy on disk and check that it reads back as written.
+// Settings-file text, in memory: parse it, read every key of every section,
+// then set keys as a save does and check that the new text reads back as
+// written, keeps its encoding and leaves every other key as it was.
 #include "platform/data/Cp1252.h"
 #include "platform/data/IniDocument.h"
-#include "platform/data/IniFile.h"
-
-#include "platform/Errors.h"
 
 #include "tests/fuzz/FuzzSeeds.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-const std::filesystem::path& Scratch() {
-    static const std::filesystem::path file = [] {
-        // A memory file system where there is one, so the flush to disk is cheap.
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "tresilva-ini-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        static std::string dir = pattern;
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(dir, ec);
-        });
-        return std::filesystem::path(pattern) / "Tresilva.ini";
-    }();
-    return file;
-}
+const std::string kSection = "Propri\xC3\xA9t\xC3\xA9s";
 
-std::string Expected(const std::string& value) {
-    std::string bytes = tresilva::Utf8ToCp1252(value);
+// A value as it reads back once written.
+std::string Expected(const std::string& value, bool utf8) {
+    std::string bytes = utf8 ? tresilva::WellFormedUtf8(value) : tresilva::Utf8ToCp1252(value);
     for (char& c : bytes) {
         if (c == '\r' || c == '\n') c = ' ';
     }
-    std::size_t b = bytes.find_first_not_of(" \t");
+    const std::size_t b = bytes.find_first_not_of(" \t");
     if (b == std::string::npos) return "";
-    std::size_t e = bytes.find_last_not_of(" \t");
-    return tresilva::Cp1252ToUtf8(bytes.substr(b, e - b + 1).substr(0, tresilva::TIniDocument::kMaxValueLength));
+    const std::size_t e = bytes.find_last_not_of(" \t");
+    bytes = bytes.substr(b, e - b + 1);
+    return utf8 ? bytes : tresilva::Cp1252ToUtf8(bytes.substr(0, tresilva::TIniDocument::kMaxValueLength));
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -63,20 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    {
-        std::ofstream out(Scratch(), std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-    tresilva::TIniFile ini(Scratch().string());
-    const std::string section = "Propri\xC3\xA9t\xC3\xA9s";
+    // A save: two keys of the settings section, one from the input.
+    tresilva::TIniDocument saved = document;
     const std::string value = bytes.substr(0, 64);
-    try {
-        ini.WriteString(section, "USD", value);
-    } catch (const tresilva::EIniFileException&) {
-        std::abort();  // the scratch file is always writable
+    saved.Set(kSection, "USD", value);
+    saved.Set(kSection, "arrondir", "1");
+    const tresilva::TIniDocument reread(saved.Bytes());
+    if (reread.Utf8() != document.Utf8()) std::abort();  // a save keeps the file's encoding
+    if (reread.Find(kSection, "usd") != Expected(value, document.Utf8())) std::abort();
+    if (reread.Find(kSection, "ARRONDIR") != "1") std::abort();
+    for (const std::string& section : document.Sections()) {
+        if (SameName(section, kSection)) continue;
+        for (const std::string& key : document.Keys(section)) {
+            if (reread.Find(section, key) != document.Find(section, key)) std::abort();
+        }
     }
-    if (ini.ReadString(section, "usd", "<none>") != Expected(value)) std::abort();
-    (void)ini.ReadBool(section, "arrondir", false);
-    (void)ini.ReadInteger(section, "monnaie", 11);
     return 0;
 }
