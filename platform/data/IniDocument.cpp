@@ -102,6 +102,9 @@ TIniDocument::TIniDocument(std::string_view bytes) {
         bom_ = utf8_ = true;
         bytes.remove_prefix(kByteOrderMark.size());
     }
+    // Sized once: a file of many short lines must not be copied as it grows.
+    lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n') +
+                                            std::count(bytes.begin(), bytes.end(), '\r')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         const auto end = bytes.find_first_of("\r\n", start);
@@ -109,10 +112,10 @@ TIniDocument::TIniDocument(std::string_view bytes) {
             lines_.push_back({std::string(bytes.substr(start)), ""});
             break;
         }
-        std::size_t next = end + 1;
-        if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
-        lines_.push_back({std::string(bytes.substr(start, end - start)), std::string(bytes.substr(end, next - end))});
-        start = next;
+        std::string_view ending = bytes[end] == '\n' ? "\n" : "\r";
+        if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ending = "\r\n";
+        lines_.push_back({std::string(bytes.substr(start, end - start)), ending});
+        start = end + ending.size();
     }
     if (bom_) return;
     for (const Line& line : lines_) {
@@ -152,7 +155,7 @@ std::optional<std::string> TIniDocument::Find(std::string_view section, std::str
     return std::nullopt;
 }
 
-std::string TIniDocument::DominantEnding() const {
+std::string_view TIniDocument::DominantEnding() const {
     std::array<int, 3> counts{};  // CR LF, LF, CR
     for (const Line& line : lines_) {
         if (line.ending == "\r\n") ++counts[0];
@@ -167,7 +170,7 @@ std::string TIniDocument::DominantEnding() const {
 void TIniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
     const std::string bytes = ToLine(value, utf8_);
     const Name keyName(key, utf8_);
-    const std::string ending = DominantEnding();
+    const std::string_view ending = DominantEnding();
 
     if (const auto header = FindSection(section)) {
         const std::size_t end = SectionEnd(*header);

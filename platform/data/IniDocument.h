@@ -53,12 +53,12 @@ public:
 
 private:
     struct Line {
-        std::string text;    // without its ending
-        std::string ending;  // "\r\n", "\n", "\r" or "" for a last line without one
+        std::string text;         // without its ending
+        std::string_view ending;  // "\r\n", "\n", "\r" or "" for a last line without one (literals)
     };
     std::optional<std::size_t> FindSection(std::string_view section) const;
     std::size_t SectionEnd(std::size_t header) const;
-    std::string DominantEnding() const;
+    std::string_view DominantEnding() const;
 
     std::vector<Line> lines_;  // the first without the byte-order mark
     bool bom_ = false;
