@@ -1,6 +1,7 @@
 // The settings file seen from the program: whatever stands at its place,
 // start-up completes, and the close saves all six keys in the file's own
 // encoding or, when it cannot, says so and keeps the window open.
+#include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -67,6 +68,37 @@ INSTANTIATE_TEST_SUITE_P(
                     OddPlace{"Fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }},
                     OddPlace{"LinkToDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }}),
     [](const testing::TestParamInfo<OddPlace>& info) { return std::string(info.param.name); });
+
+// One close replaces the file once: the six keys land together, by a single
+// rename of the one temporary file, and every other line stays.
+using SettingsFileTest = AppTest;
+
+TEST_F(SettingsFileTest, OneCloseReplacesTheFileOnce) {
+    WriteSettings("; mine\r\nmonnaie=5\r\n");
+    Start();
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, configDir.c_str(), IN_MOVED_TO | IN_CREATE | IN_CLOSE_WRITE), 0);
+    WhenShown(*apropos, [] { Click(*apropos, "tf2"); });
+    Click(*Form1, "BmpTransparent3");
+    std::vector<std::string> events;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            const char* kind = (e->mask & IN_MOVED_TO) ? "renamed to " : (e->mask & IN_CREATE) ? "created " : "written ";
+            events.push_back(kind + std::string(e->len ? e->name : ""));
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(watch);
+    // The temporary file is closed, releasing its lock, only once it has been renamed.
+    EXPECT_EQ(events, (std::vector<std::string>{"created .Tresilva.ini.tmp", "renamed to Tresilva.ini",
+                                                "written Tresilva.ini"}));
+    EXPECT_EQ(SettingsBytes(), kSectionBytes +
+                                   "\r\n; mine\r\nmonnaie=5\r\narrondir=0\r\nUSD=1,15455\r\nGBP=0,70807\r\n"
+                                   "JPY=129,289\r\napropos=0\r\n");
+}
 
 class Utf8SettingsTest : public AppTest, public testing::WithParamInterface<const char*> {};
 
