@@ -137,16 +137,27 @@ int OpenTemporary(const fs::path& temporary) {
     using namespace std::chrono_literals;
     constexpr auto kLockWait = 3s;  // saves take milliseconds; a stuck one must not hang a close
     const auto until = std::chrono::steady_clock::now() + kLockWait;
+    bool removed = false;
+    // Something at the name that is no temporary file of ours (a link, a FIFO,
+    // a file we may not open) is removed once, so that it cannot stop every save.
+    const auto removeOnce = [&] { return !removed && ::unlink(temporary.c_str()) == 0 && (removed = true); };
     while (std::chrono::steady_clock::now() < until) {
         Descriptor fd(::open(temporary.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
-        if (fd.Get() < 0) return -1;
+        if (fd.Get() < 0) {
+            if (errno != ENOENT && removeOnce()) continue;
+            return -1;
+        }
+        struct stat held {}, named {};
+        if (::fstat(fd.Get(), &held) != 0) return -1;
+        if (!S_ISREG(held.st_mode)) {
+            if (removeOnce()) continue;
+            return -1;
+        }
         if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) return -1;
             std::this_thread::sleep_for(5ms);
             continue;
         }
-        struct stat held {}, named {};
-        if (::fstat(fd.Get(), &held) != 0 || !S_ISREG(held.st_mode)) return -1;
         if (::lstat(temporary.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
             return fd.Release();
         }

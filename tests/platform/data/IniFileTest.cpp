@@ -391,6 +391,26 @@ TEST_F(IniFileTest, FailedSaveLeavesTheOldFileByteForByte) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"Tresilva.ini"});
 }
 
+// Whatever a killed save, or anyone, left at the temporary name is reused or
+// removed; nothing it points to is touched.
+TEST_F(IniFileTest, LeftoverAtTheTemporaryNameNeverStopsASave) {
+    Put(dir_ / "elsewhere", "kept");
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> leftovers = {
+        {"longer file", [](const fs::path& p) { Put(p, std::string(5000, 'x')); }},
+        {"link", [this](const fs::path& p) { fs::create_symlink(dir_ / "elsewhere", p); }},
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const auto& [name, make] : leftovers) {
+        SCOPED_TRACE(name);
+        make(dir_ / ".Tresilva.ini.tmp");
+        TIniFile("Tresilva.ini").WriteString("A", "k", name);
+        EXPECT_EQ(Get(File()), "[A]\r\nk=" + std::string(name) + "\r\n");
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"Tresilva.ini", "elsewhere"}));
+        EXPECT_EQ(Get(dir_ / "elsewhere"), "kept");
+        fs::remove(File());
+    }
+}
+
 // Saves of several processes at once never mix their texts: the temporary
 // file is held under a lock.
 TEST_F(IniFileTest, ConcurrentSavesEachLeaveOneWholeText) {
