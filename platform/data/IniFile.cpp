@@ -38,10 +38,11 @@ private:
     int fd_;
 };
 
-// The settings file as it stands. `missing` when there is no such file, when
-// it is not a regular file or is larger than the cap, or cannot be read: all
-// read as a missing file. The type is checked on the opened descriptor, which
-// the open cannot block on (a FIFO), so nothing can be swapped in between.
+// The settings file as it stands: kAbsent when there is none; kUnusable when
+// it is not a regular file, is larger than the cap or cannot be read. Both
+// read as a missing file; an unusable one is never written over. The type is
+// checked on the opened descriptor, which the open cannot block on (a FIFO),
+// so nothing can be swapped in between.
 struct FileContent {
     enum { kRead, kAbsent, kUnusable } state;
     std::string bytes;
