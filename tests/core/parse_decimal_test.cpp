@@ -145,6 +145,30 @@ TEST(ParseDecimal, MessageHoldsTheWholeText) {
     }
 }
 
+// A control character would cut the message (a NUL, where it is shown as a C
+// string) or split it (a line break): each shows as its picture instead.
+TEST(ParseDecimal, MessageShowsControlCharactersAsTheirPictures) {
+    struct Row {
+        std::string text;
+        const char* quoted;
+    };
+    const Row rows[] = {
+        {std::string("1,2\0" "5", 5), "1,2\u2400" "5"},
+        {std::string("\0", 1), "\u2400"},
+        {"1\t2\r\n3", "1\u24092\u240D\u240A3"},
+        {"\x1F\x7F\x20", "\u241F\u2421 "},
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},  // other characters as they are
+    };
+    for (const Row& row : rows) {
+        try {
+            ParseDecimal(row.text, ',');
+            ADD_FAILURE() << row.quoted;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("'") + row.quoted + "' is not a valid floating point value");
+        }
+    }
+}
+
 TEST(ParseDecimal, VeryLongTextsAreExact) {
     // 30000 digits "1" followed by a fraction: beyond the 12000 kept digits the
     // sticky digit keeps the rounding exact; compare with the C library (tests only).
