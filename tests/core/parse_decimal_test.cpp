@@ -103,6 +103,7 @@ struct RejectRow {
     const char* name;
     const char* text;
     char separator;
+    const char* quoted = nullptr;  // as the message shows the text, when it differs
 };
 
 class Reject : public ::testing::TestWithParam<RejectRow> {};
@@ -113,7 +114,8 @@ TEST_P(Reject, RaisesTheParseError) {
         ParseDecimal(row.text, row.separator);
         FAIL() << "'" << row.text << "' accepted";
     } catch (const EConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("'") + row.text + "' is not a valid floating point value");
+        EXPECT_EQ(std::string(e.what()),
+                  std::string("'") + (row.quoted ? row.quoted : row.text) + "' is not a valid floating point value");
     }
 }
 
@@ -125,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectRow{"Letter", "12a", ','}, RejectRow{"OtherSeparator", "1.5", ','},
         // More of the syntax.
         RejectRow{"SignOnly", "-", ','}, RejectRow{"SignThenSpace", "- 5", ','}, RejectRow{"TwoSigns", "+-5", ','},
-        RejectRow{"InnerSpace", "1 000", ','}, RejectRow{"ExponentOnly", "E5", ','}, RejectRow{"Tab", "\t5", ','},
+        RejectRow{"InnerSpace", "1 000", ','}, RejectRow{"ExponentOnly", "E5", ','}, RejectRow{"Tab", "\t5", ',', "\u24095"},
         RejectRow{"ExponentSeparator", "1E5,5", ','}, RejectRow{"CommaWithPoint", "1,5", '.'},
         RejectRow{"TrailingPoint", "12.", ','}, RejectRow{"DoubleE", "1E2E3", ','},
         // Beyond the extended range: the parse error, never "Floating point overflow".
