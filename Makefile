@@ -24,7 +24,7 @@ endif
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 STAMP := $(BUILD)/.configured
 
-.PHONY: all setup configure build test run install package bench fuzz soak clean
+.PHONY: all setup configure build test run install package bench fuzz fuzz-long soak clean
 
 all: build
 
@@ -90,6 +90,17 @@ SOAK_ROUNDS ?= 200
 soak: configure
 	cmake --build $(BUILD) -j $(JOBS) --target ini_kill_soak
 	$(BUILD)/tests/platform/data/ini_kill_soak $(SOAK_ROUNDS)
+
+# The long run: each target until ten million inputs or twenty minutes, whichever
+# comes first; what it learns is kept in build-fuzz/corpus/<target>.
+FUZZ_LONG_RUNS    ?= 10000000
+FUZZ_LONG_SECONDS ?= 1200
+fuzz-long: setup soak
+	CXX=clang++ cmake -S . -B build-fuzz -DTRESILVA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j $(JOBS) --target $(notdir $(basename $(wildcard tests/fuzz/*_fuzz.cpp)))
+	@for f in $$(find build-fuzz/tests/fuzz -type f -executable -name '*_fuzz' | sort); do \
+	  corpus=build-fuzz/corpus/$$(basename $$f); mkdir -p $$corpus; echo "== $$f"; \
+	  $$f $$corpus -runs=$(FUZZ_LONG_RUNS) -max_total_time=$(FUZZ_LONG_SECONDS) -print_final_stats=1 || exit 1; done
 
 clean:
 	rm -rf build build-asan build-release build-fuzz build-package

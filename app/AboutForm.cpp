@@ -17,7 +17,10 @@ void VisitWebPage() {
     }
 }
 
-void StartCatalogue() { StartProgram(StartupDir + kCatalogueProgram); }
+void StartCatalogue() {
+    // Without a known start-up directory there is no place to start it from.
+    if (!StartupDir.empty()) StartProgram(StartupDir + kCatalogueProgram);
+}
 
 Tapropos::Tapropos(TComponent* owner) : TForm(owner) {
     apropos = this;

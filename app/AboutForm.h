@@ -19,7 +19,8 @@ inline constexpr const char* kCatalogueProgram = "marvessa.exe";
 // Asks for confirmation, then opens the web page when the answer is OK.
 void VisitWebPage();
 // Starts StartupDir + "marvessa.exe" as one program path (never through a
-// shell); a path over 255 characters is not started.
+// shell); a path over 255 characters is not started, and nothing is when the
+// start-up directory is unknown.
 void StartCatalogue();
 
 class Tapropos : public TForm {

@@ -25,6 +25,14 @@
 namespace tresilva {
 
 std::string StartupDir;
+std::vector<std::string> HelpFolders = {
+#ifdef TRESILVA_DATADIR
+    TRESILVA_DATADIR,
+#endif
+#ifdef TRESILVA_SOURCE_HELPDIR
+    TRESILVA_SOURCE_HELPDIR,
+#endif
+};
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -112,8 +120,9 @@ void TForm1::Loaded() {
 
 void TForm1::FormCreate(TObject*) {
     SetBrushStyle(bsClear);
-    StartupDir = CurrentDirectory() + "/";
-    Application.SetHelpFile(StartupDir + kHelpDocument);
+    const std::string dir = CurrentDirectory();
+    StartupDir = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+    Application.SetHelpFile(StartupDir.empty() ? std::string() : StartupDir + kHelpDocument);
     converter_ = std::make_unique<core::TConverter>(*this, core::NormalizeSeparator(RegionalDecimalSeparator()));
 }
 
@@ -188,7 +197,9 @@ void TForm1::BmpTransparent5Click(TObject*) {
 
 void TForm1::BmpAnime14Click(TObject*) { taux->ShowModal(); }
 
-void TForm1::Ajouter_ADClick(TObject*) { ShowHelp(Application.HelpFile(), 1); }
+void TForm1::Ajouter_ADClick(TObject*) {
+    ShowHelp(FindHelpFile(Application.HelpFile(), kHelpDocument, HelpFolders), 1);
+}
 
 void TForm1::Modifier_ADClick(TObject*) { apropos->ShowModal(); }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Converter.h"
 #include "core/ConverterWindow.h"
@@ -22,8 +23,16 @@ class TPanel;
 class TPopupMenu;
 
 // The current directory when the main window was created, with a trailing
-// "/": where the help document and the catalogue program are looked for.
+// "/", as the file system's bytes: where the help document is looked for
+// first and the only place the catalogue program is started from. Empty when
+// the current directory could not be known (removed before the start): then
+// no program is started at all.
 extern std::string StartupDir;
+
+// Where the help document is looked for when the start-up directory lacks it,
+// in order: the installed data folder and, in a developer build, the source
+// tree's copy (so `make run` finds it from anywhere). Tests replace the list.
+extern std::vector<std::string> HelpFolders;
 
 class TForm1 : public TForm, public core::TConverterWindow {
 public:

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/VisibleText.h"
+
 namespace tresilva::core {
 
 // Base of every error the converter raises.
@@ -15,11 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A text that ParseDecimal rejects: the whole text in the message.
+// A text that ParseDecimal rejects: the whole text in the message, its control
+// characters made visible (a NUL would otherwise cut the message short).
 class EConvertError : public ECoreError {
 public:
     explicit EConvertError(const std::string& text)
-        : ECoreError("'" + text + "' is not a valid floating point value") {}
+        : ECoreError("'" + VisibleText(text) + "' is not a valid floating point value") {}
 };
 
 // A non-zero amount divided by a zero rate.

@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/os/PathText.h"
 
 namespace tresilva {
 namespace {
@@ -32,16 +37,20 @@ public:
         if (dialog_ && QCoreApplication::instance()) delete dialog_;
     }
 
+    // The file is opened by its bytes: a QString could not hold a name that
+    // is not valid UTF-8 without changing it. The document is self-contained,
+    // so nothing else is read from its folder.
     void ShowTopic(const std::string& file, int context) override {
-        const QString path = QString::fromStdString(file);
-        QFile in(path);
-        if (!QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly)) {
-            Report("Fichier d'aide introuvable : " + file);
+        std::ifstream in;
+        if (IsRegularFile(file)) in.open(file, std::ios::binary);
+        std::ostringstream bytes;
+        if (!in || !(bytes << in.rdbuf())) {
+            Report("Fichier d'aide introuvable : " + PathText(file));
             return;
         }
-        const QString html = QString::fromUtf8(in.readAll());
+        const std::string document = bytes.str();
+        const QString html = QString::fromUtf8(document.data(), static_cast<qsizetype>(document.size()));
         if (!dialog_) Create();
-        browser_->setSearchPaths({QFileInfo(path).absolutePath()});
         browser_->setHtml(html);
         dialog_->show();
         dialog_->raise();
@@ -70,6 +79,23 @@ private:
 THelpEngine* installed = nullptr;
 
 }  // namespace
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string FindHelpFile(const std::string& file, std::string_view name, const std::vector<std::string>& folders) {
+    if (IsRegularFile(file)) return file;
+    for (const std::string& folder : folders) {
+        if (folder.empty() || folder[0] != '/') continue;
+        std::string candidate = folder;
+        if (candidate.back() != '/') candidate += '/';
+        candidate += name;
+        if (IsRegularFile(candidate)) return candidate;
+    }
+    return file.empty() ? std::string(name) : file;
+}
 
 THelpEngine& CurrentHelpEngine() {
     static HelpWindow window;

@@ -2,10 +2,12 @@
 // The help engine: a small help window of our own that shows a French HTML
 // help file at a topic. The topic with context number N is the element whose
 // id is "context-N". A missing file is reported through a replaceable message
-// hook with "Fichier d'aide introuvable : <path>".
+// hook with "Fichier d'aide introuvable : <path>". Paths are the file system's
+// bytes; the message shows them through PathText.
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tresilva {
 
@@ -21,6 +23,16 @@ void SetHelpEngine(THelpEngine* engine);  // not owned; null puts the window bac
 
 // Shows file at topic context through the current engine.
 void ShowHelp(std::string_view file, int context);
+
+// True when path names a regular file (after following links).
+bool IsRegularFile(const std::string& path);
+
+// The help file to show: `file` when it is a regular file; otherwise the first
+// of `folders` (absolute ones only) that holds a regular file called `name`;
+// otherwise `file` itself, so the engine reports the place the user expects
+// (`name` alone when `file` is empty, as when the start-up directory is
+// unknown).
+std::string FindHelpFile(const std::string& file, std::string_view name, const std::vector<std::string>& folders);
 
 // The anchor of a topic: "context-1" for 1.
 std::string HelpTopicAnchor(int context);

@@ -1,9 +1,16 @@
 #include "platform/os/Launcher.h"
 
 #include <QDesktopServices>
-#include <QProcess>
 #include <QString>
 #include <QUrl>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+extern char** environ;
 
 namespace tresilva {
 namespace {
@@ -13,8 +20,29 @@ public:
     void OpenUrl(const std::string& url) override {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::TolerantMode));
     }
+    // Qt's program starter takes a QString, and decoding the path to one is
+    // not reversible for a name that is not valid UTF-8 (the byte 0xE9 of a
+    // Latin-1 "café" and U+FFFD give the same QString). So the bytes go to
+    // execve as they are. The grandchild is adopted by init: nothing to reap
+    // later, and nothing waits for it.
     void StartDetached(const std::string& program) override {
-        QProcess::startDetached(QString::fromStdString(program), {});
+        if (program.empty() || program[0] != '/' || program.find('\0') != std::string::npos) return;
+        char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        const pid_t child = ::fork();
+        if (child < 0) return;
+        if (child == 0) {
+            // Only async-signal-safe calls between fork and exec.
+            ::setsid();
+            if (::fork() != 0) ::_exit(0);
+            sigset_t none;
+            ::sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::execve(argv[0], argv, environ);
+            ::_exit(127);
+        }
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
     }
 };
 
@@ -57,6 +85,7 @@ std::string WebAddress(std::string_view address) {
 void OpenAddress(std::string_view address) { CurrentLauncher().OpenUrl(WebAddress(address)); }
 
 bool StartProgram(std::string_view path) {
+    if (path.empty() || path[0] != '/') return false;
     if (Utf8Characters(path) > kMaxProgramPath) return false;
     CurrentLauncher().StartDetached(std::string(path));
     return true;

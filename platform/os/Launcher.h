@@ -14,8 +14,9 @@ public:
     virtual ~TLauncher() = default;
     // A complete address, scheme included.
     virtual void OpenUrl(const std::string& url) = 0;
-    // One program path, started detached, with no arguments and never through
-    // a shell.
+    // One program path (the file system's bytes, never re-encoded), started
+    // detached, with no arguments, never through a shell and never looked up
+    // in PATH.
     virtual void StartDetached(const std::string& program) = 0;
 };
 
@@ -35,9 +36,11 @@ void OpenAddress(std::string_view address);
 constexpr std::size_t kMaxProgramPath = 255;
 
 // Starts the program at path, taken whole (blanks and shell characters are
-// part of the name), through the current launcher. A path longer than
-// kMaxProgramPath characters is not started; this function enforces it, so the
-// limit holds whatever launcher is installed. True when the start was asked.
+// part of the name) as the file system's bytes, through the current launcher.
+// Only an absolute path is started: an empty or relative one (which a program
+// starter would look up in PATH) is not, nor is one longer than
+// kMaxProgramPath characters. This function enforces both, so they hold
+// whatever launcher is installed. True when the start was asked.
 bool StartProgram(std::string_view path);
 
 }  // namespace tresilva

@@ -19,6 +19,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AboutForm.h"
@@ -95,11 +96,14 @@ public:
         });
         SetLauncher(&launcher);
         SetHelpEngine(&help);
+        // Only the start-up directory, unless a test gives help folders.
+        previousHelpFolders = std::exchange(HelpFolders, {});
     }
 
     void TearDown() override {
         ++Epoch();
         DestroyWindows();
+        HelpFolders = previousHelpFolders;
         SetHelpEngine(nullptr);
         SetHelpMessageHook({});
         SetLauncher(nullptr);
@@ -232,6 +236,7 @@ public:
     }
 
     fs::path root, configDir, startDir, previousDir;
+    std::vector<std::string> previousHelpFolders;
     std::vector<std::string> errors;
     std::vector<Dialog> dialogs;
     TModalResult answer = mrCancel;

@@ -112,6 +112,13 @@ TEST_F(StartupTest, StoredRateTextsAreReadAsTheyStand) {
     EXPECT_EQ(errors[0], "Tresilva 99|'1,15455' is not a valid floating point value.");
 }
 
+TEST_F(StartupTest, RateHoldingANulIsQuotedWhole) {
+    WriteSettings(std::string("USD=1,2\0" "3\r\n", 11));
+    Start();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Tresilva 99|'1,2\u24003' is not a valid floating point value.");
+}
+
 TEST_F(StartupTest, RateErrorAtStartIsShownAndTheWindowIsStillUsable) {
     WriteSettings("monnaie=5\r\nGBP=abc\r\n");
     Start();

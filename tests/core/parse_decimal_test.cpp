@@ -103,6 +103,7 @@ struct RejectRow {
     const char* name;
     const char* text;
     char separator;
+    const char* quoted = nullptr;  // as the message shows the text, when it differs
 };
 
 class Reject : public ::testing::TestWithParam<RejectRow> {};
@@ -113,7 +114,8 @@ TEST_P(Reject, RaisesTheParseError) {
         ParseDecimal(row.text, row.separator);
         FAIL() << "'" << row.text << "' accepted";
     } catch (const EConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("'") + row.text + "' is not a valid floating point value");
+        EXPECT_EQ(std::string(e.what()),
+                  std::string("'") + (row.quoted ? row.quoted : row.text) + "' is not a valid floating point value");
     }
 }
 
@@ -125,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectRow{"Letter", "12a", ','}, RejectRow{"OtherSeparator", "1.5", ','},
         // More of the syntax.
         RejectRow{"SignOnly", "-", ','}, RejectRow{"SignThenSpace", "- 5", ','}, RejectRow{"TwoSigns", "+-5", ','},
-        RejectRow{"InnerSpace", "1 000", ','}, RejectRow{"ExponentOnly", "E5", ','}, RejectRow{"Tab", "\t5", ','},
+        RejectRow{"InnerSpace", "1 000", ','}, RejectRow{"ExponentOnly", "E5", ','}, RejectRow{"Tab", "\t5", ',', "\u24095"},
         RejectRow{"ExponentSeparator", "1E5,5", ','}, RejectRow{"CommaWithPoint", "1,5", '.'},
         RejectRow{"TrailingPoint", "12.", ','}, RejectRow{"DoubleE", "1E2E3", ','},
         // Beyond the extended range: the parse error, never "Floating point overflow".
@@ -142,6 +144,30 @@ TEST(ParseDecimal, MessageHoldsTheWholeText) {
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "'  12a  ' is not a valid floating point value");
+    }
+}
+
+// A control character would cut the message (a NUL, where it is shown as a C
+// string) or split it (a line break): each shows as its picture instead.
+TEST(ParseDecimal, MessageShowsControlCharactersAsTheirPictures) {
+    struct Row {
+        std::string text;
+        const char* quoted;
+    };
+    const Row rows[] = {
+        {std::string("1,2\0" "5", 5), "1,2\u2400" "5"},
+        {std::string("\0", 1), "\u2400"},
+        {"1\t2\r\n3", "1\u24092\u240D\u240A3"},
+        {"\x1F\x7F\x20", "\u241F\u2421 "},
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},  // other characters as they are
+    };
+    for (const Row& row : rows) {
+        try {
+            ParseDecimal(row.text, ',');
+            ADD_FAILURE() << row.quoted;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("'") + row.quoted + "' is not a valid floating point value");
+        }
     }
 }
 

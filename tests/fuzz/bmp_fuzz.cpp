@@ -6,6 +6,14 @@
 
 #include "platform/Errors.h"
 #include "platform/gfx/Bitmap.h"
+#include "tests/fuzz/FuzzSeeds.h"
+
+// Starts from a small picture of every layout (tests/fuzz/seeds/bmp, made by
+// seeds/make_bmp_seeds.py): without them the fuzzer rarely gets past the headers.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    tresilva::fuzz::AddSeedFolder(argc, argv, "bmp");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -60,12 +62,19 @@ TEST_F(LauncherTest, ProgramPathOver255CharactersIsNotStarted) {
     ASSERT_EQ((dir + "marvessa.exe").size(), 255u);
     EXPECT_TRUE(StartProgram(dir + "marvessa.exe"));
     EXPECT_FALSE(StartProgram("/" + dir + "marvessa.exe"));
-    std::string accented;  // 255 characters of two bytes each
-    for (int i = 0; i < 255; ++i) accented += "\xC3\xA9";
+    std::string accented = "/";  // "/" and 254 characters of two bytes each
+    for (int i = 0; i < 254; ++i) accented += "\xC3\xA9";
     EXPECT_TRUE(StartProgram(accented));
     EXPECT_FALSE(StartProgram(accented + "x"));
     ASSERT_EQ(recorder.calls.size(), 2u);
     EXPECT_EQ(recorder.calls[0], "start " + dir + "marvessa.exe");
+}
+
+TEST_F(LauncherTest, OnlyAnAbsolutePathIsStarted) {
+    for (const char* path : {"", "marvessa.exe", "./marvessa.exe", "bin/marvessa.exe", " /marvessa.exe"}) {
+        EXPECT_FALSE(StartProgram(path)) << path;
+    }
+    EXPECT_TRUE(recorder.calls.empty());
 }
 
 // The desktop's launcher starts the one file the path names, blanks and shell
@@ -94,6 +103,36 @@ TEST(DesktopLauncher, StartsExactlyThatFileWithoutAShell) {
     std::getline(in, arguments);
     EXPECT_EQ(arguments, "0");
     fs::remove_all(pattern);
+}
+
+// The bytes of a name that is not UTF-8 reach the system as they are: the
+// Latin-1 "caf\xE9" runs, never its twin named with U+FFFD. And a bare name
+// handed to the launcher itself is not looked up in PATH.
+TEST(DesktopLauncher, StartsTheFileItsBytesNameAndNothingFromPath) {
+    std::string pattern = (fs::temp_directory_path() / "tresilva-launch-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path root(pattern);
+    auto write = [](const fs::path& dir) {
+        fs::create_directories(dir);
+        std::ofstream(dir / "marvessa.exe") << "#!/bin/sh\n: > \"$0.ran\"\n";
+        fs::permissions(dir / "marvessa.exe", fs::perms::owner_all);
+        return (dir / "marvessa.exe").string() + ".ran";
+    };
+    const std::string latin1 = write(root / "caf\xE9");
+    const std::string twin = write(root / "caf\xEF\xBF\xBD");
+    const std::string onPath = write(root / "bin");
+    const std::string savedPath = ::getenv("PATH") ? ::getenv("PATH") : "";
+    ::setenv("PATH", (root / "bin").c_str(), 1);
+    CurrentLauncher().StartDetached("marvessa.exe");
+    ::setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_TRUE(StartProgram((root / "caf\xE9" / "marvessa.exe").string()));
+
+    for (int i = 0; i < 200 && !fs::exists(latin1); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(fs::exists(latin1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fs::exists(twin));
+    EXPECT_FALSE(fs::exists(onPath));
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// A path kept as the file system's bytes, decoded for a message without losing
+// anything: each well-formed, printable UTF-8 character stays as it is; every
+// other byte (a Latin-1 name's 0xE9, a control character) is shown as "\xHH",
+// upper-case hexadecimal, and so is the backslash itself ("\x5C"). So two
+// different paths never look alike, as they would when undecodable bytes
+// become the usual replacement character.
+#include <string>
+#include <string_view>
+
+namespace tresilva {
+
+std::string PathText(std::string_view path);
+
+}  // namespace tresilva
