@@ -2,6 +2,8 @@
 
 #include <QBitmap>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QImage>
 #include <map>
 
@@ -59,6 +61,26 @@ QCursor FromImage(const TCursorImage& image) {
     return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), image.HotSpotX, image.HotSpotY);
 }
 
+// The same cursor as a colour picture (inverted pixels shown black). Qt's
+// Wayland platform shows a cursor only from a picture: one made of a bitmap
+// and a mask reaches the compositor empty, and the pointer vanishes.
+QCursor FromImageAsPicture(const TCursorImage& image) {
+    QImage picture(TCursorImage::Size, TCursorImage::Size, QImage::Format_ARGB32);
+    for (int y = 0; y < TCursorImage::Size; ++y) {
+        for (int x = 0; x < TCursorImage::Size; ++x) {
+            const bool andBit = image.AndBit(x, y);
+            const bool xorBit = image.XorBit(x, y);
+            QRgb c = qRgba(0, 0, 0, 0);
+            if (!andBit) c = xorBit ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+            else if (xorBit) c = qRgb(0, 0, 0);
+            picture.setPixel(x, y, c);
+        }
+    }
+    return QCursor(QPixmap::fromImage(picture), image.HotSpotX, image.HotSpotY);
+}
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 // Bitmap cursors must go before the application object does: the cache is
 // emptied when the application ends, never by static destruction.
 std::map<TCursor, QCursor>& Cache() {
@@ -82,7 +104,7 @@ QCursor QtCursorFor(TCursor number) {
     }
     if (const TCursorImage* image = Screen().Cursor(number)) {
         auto it = cache.find(number);
-        if (it == cache.end()) it = cache.emplace(number, FromImage(*image)).first;
+        if (it == cache.end()) it = cache.emplace(number, OnWayland() ? FromImageAsPicture(*image) : FromImage(*image)).first;
         return it->second;
     }
     return QCursor(StandardShape(number));
