@@ -21,10 +21,10 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
-start_xvfb() {  # -> DISPLAY
+start_xvfb() {  # [WIDTHxHEIGHT] -> DISPLAY
   rm -f "$work/display"
   exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=:$(head -n1 "$work/display")
@@ -87,42 +87,42 @@ read -r cx cy < <(xwininfo -name "Weston Compositor - screen0" \
   | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
 export WAYLAND_DISPLAY=tresilva-shots
 start_app QT_QPA_PLATFORM=wayland
-# The pointer waits in the corner, out of the pictures' way.
-xdotool mousemove --sync $(( cx + 1023 )) $(( cy + 767 ))
+# The pointer waits in a corner; box() leaves it out.
+xdotool mousemove --sync $(( cx + 4 )) $(( cy + 4 )); sleep 0.3; xdotool mousemove --sync $(( cx + 2 )) $(( cy + 2 ))
 sleep 3
 wshot() {  # name -> the whole output in $work/NAME.png
   (cd "$work" && rm -f wayland-screenshot-*.png && weston-screenshooter >/dev/null 2>&1 \
-    && convert wayland-screenshot-*.png -crop 1016x760+0+0 +repage "$1.png" && rm wayland-screenshot-*.png)
+    && mv wayland-screenshot-*.png "$1.png")
 }
-box() {  # picture -> "x y" of what stands out of the plain background
-  convert "$1" -trim info: | awk '{split($4, a, "+"); print a[2], a[3]}'
+box() {  # picture -> "x y" of what stands out of the plain background, the pointer in the corner aside
+  convert "$1" -fill '#336699' -draw "rectangle 0,0 40,40" -trim info: | awk '{split($4, a, "+"); print a[2], a[3]}'
 }
-keep() { convert "$work/$1.png" -trim +repage "$out/$2"; }
+keep() { convert "$work/$1.png" -fill '#336699' -draw "rectangle 0,0 40,40" -trim +repage "$out/$2"; }
 # Qt's own window decoration: a 30-pixel title bar and 3-pixel edges around the client area.
 wshot w-main; read -r wx wy < <(box "$work/w-main.png"); wx=$(( wx + 3 )) wy=$(( wy + 30 ))
 keep w-main wayland-main.png
 # The compositor takes a click only after the pointer's motion has reached it.
 wclick() { xdotool mousemove --sync $(( cx + $1 )) $(( cy + $2 )); sleep 0.3; xdotool click 1; sleep 1; }
-wclick $(( wx + 33 )) $(( wy + 32 )); wshot w-config; keep w-config wayland-configuration.png
-# Where a new window stands: what changed between two pictures, less the waving flag and the
+# Where a new window stands: what changed between two pictures, less the main title bar (it
+# greys), the waving flag and the
 # pointer (at x, y).
 appeared() {  # before after x y -> "x y" of the window's decoration
-  local hide="rectangle $(( wx + 140 )),$(( wy + 13 )) $(( wx + 185 )),$(( wy + 45 )) rectangle $(( $3 - 4 )),$(( $4 - 4 )) $(( $3 + 40 )),$(( $4 + 40 ))"
+  local hide="rectangle 0,0 40,40 rectangle $(( wx - 3 )),$(( wy - 30 )) $(( wx + 566 )),$(( wy - 1 )) rectangle $(( wx + 140 )),$(( wy + 13 )) $(( wx + 185 )),$(( wy + 45 )) rectangle $(( $3 - 4 )),$(( $4 - 4 )) $(( $3 + 40 )),$(( $4 + 40 ))"
   convert \( "$1" -fill black -draw "$hide" \) \( "$2" -fill black -draw "$hide" \) -compose difference -composite \
     -threshold 0 -trim info: | awk '{split($4, a, "+"); print a[2], a[3]}'
 }
+wclick $(( wx + 78 )) $(( wy + 32 )); sleep 0.5; wshot w-menu; keep w-menu wayland-help-menu.png
+xdotool key a Return; sleep 1.5; wshot w-about; keep w-about wayland-about.png  # the menu's "A propos"
+read -r ax ay < <(appeared "$work/w-main.png" "$work/w-about.png" $(( wx + 78 )) $(( wy + 32 )))
+wclick $(( ax + 3 + 157 )) $(( ay + 30 + 326 ))  # "Cliquez ici"
+wclick $(( wx + 33 )) $(( wy + 32 )); wshot w-config; keep w-config wayland-configuration.png
 read -r dx dy < <(appeared "$work/w-main.png" "$work/w-config.png" $(( wx + 33 )) $(( wy + 32 )))
 wclick $(( dx + 3 + 110 )) $(( dy + 30 + 201 ))
-wclick $(( wx + 78 )) $(( wy + 32 )); wshot w-menu; keep w-menu wayland-help-menu.png
-xdotool mousemove --sync $(( cx + wx + 75 )) $(( cy + wy + 80 )); sleep 0.3  # a hand over the 8
-xdotool key a Return; sleep 1.5; wshot w-about; keep w-about wayland-about.png  # the menu's "A propos"
-read -r ax ay < <(appeared "$work/w-main.png" "$work/w-about.png" $(( wx + 75 )) $(( wy + 80 )))
-wclick $(( ax + 3 + 157 )) $(( ay + 30 + 326 ))  # "Cliquez ici"
 wclick $(( wx + 163 )) $(( wy + 29 )); wshot w-rates; keep w-rates wayland-rates.png
 kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; pids=()
 
 # --- scale factors, X11 without a window manager ---
-start_xvfb
+start_xvfb 1600x1200
 for f in 1 1.25 1.5 1.75 2; do
   start_app QT_SCALE_FACTOR=$f
   main=$(wait_window "Tresilva 99"); sleep 1.5
@@ -135,5 +135,5 @@ for f in 1 1.25 1.5 2; do
     -append "$work/l-$f.png"
   labelled+=("$work/l-$f.png")
 done
-convert "${labelled[@]}" -background white -gravity north -splice 20x0 +append "$out/scales.png"
+convert "${labelled[@]}" -bordercolor white -border 10 -background white -gravity north +append "$out/scales.png"
 echo "screenshots in $out"
