@@ -61,10 +61,11 @@ QCursor FromImage(const TCursorImage& image) {
     return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), image.HotSpotX, image.HotSpotY);
 }
 
-// The same cursor as a colour picture (inverted pixels shown black). Qt's
-// Wayland platform shows a cursor only from a picture: one made of a bitmap
-// and a mask reaches the compositor empty, and the pointer vanishes.
-QCursor FromImageAsPicture(const TCursorImage& image) {
+}  // namespace
+
+// Qt's Wayland platform makes the cursor's buffer from its pixmap alone: a
+// cursor of bitmap and mask reaches the compositor empty, the pointer vanishes.
+QCursor QtPictureCursor(const TCursorImage& image) {
     QImage picture(TCursorImage::Size, TCursorImage::Size, QImage::Format_ARGB32);
     for (int y = 0; y < TCursorImage::Size; ++y) {
         for (int x = 0; x < TCursorImage::Size; ++x) {
@@ -78,6 +79,8 @@ QCursor FromImageAsPicture(const TCursorImage& image) {
     }
     return QCursor(QPixmap::fromImage(picture), image.HotSpotX, image.HotSpotY);
 }
+
+namespace {
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
@@ -104,7 +107,7 @@ QCursor QtCursorFor(TCursor number) {
     }
     if (const TCursorImage* image = Screen().Cursor(number)) {
         auto it = cache.find(number);
-        if (it == cache.end()) it = cache.emplace(number, OnWayland() ? FromImageAsPicture(*image) : FromImage(*image)).first;
+        if (it == cache.end()) it = cache.emplace(number, OnWayland() ? QtPictureCursor(*image) : FromImage(*image)).first;
         return it->second;
     }
     return QCursor(StandardShape(number));
