@@ -12,7 +12,6 @@
 #include "platform/os/CurrentDirectory.h"
 #include "platform/os/DecimalSeparator.h"
 #include "platform/os/HelpEngine.h"
-#include "platform/os/PointerPosition.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -107,6 +106,7 @@ void TForm1::Loaded() {
     money_ = &Find<TLabel>("money");
     flag_ = &Find<TImage>("flag");
     popupMenu1_ = &Find<TPopupMenu>("PopupMenu1");
+    helpKey_ = &Find<TBmpTransparent>("BmpTransparent5");
     for (int i = 1; i <= core::kCurrencyCount; ++i) {
         c_[i] = &Find<TPanel>(Indexed("c", i));
         m_[i] = &Find<TLabel>(Indexed("m", i));
@@ -190,8 +190,10 @@ void TForm1::BmpTransparent4Click(TObject*) {
     converter_->Convert();
 }
 
+// The help menu opens under the question-mark key, where the pointer that
+// clicked it is; Wayland tells no program where the pointer is on the screen.
 void TForm1::BmpTransparent5Click(TObject*) {
-    const TPoint at = PointerPosition();
+    const TPoint at = helpKey_->ClientToScreen(TPoint{0, helpKey_->Height()});
     popupMenu1_->Popup(at.X, at.Y);
 }
 

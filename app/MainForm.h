@@ -88,6 +88,7 @@ private:
     TLabel* money_ = nullptr;
     TImage* flag_ = nullptr;
     TPopupMenu* popupMenu1_ = nullptr;
+    TBmpTransparent* helpKey_ = nullptr;  // the question-mark key
     std::array<TPanel*, 16> c_{};   // [1..15]
     std::array<TLabel*, 16> m_{};   // [1..15]
     std::array<TImage*, 16> f_{};   // [1..15]

@@ -31,6 +31,14 @@ public:
     }
 };
 
+// Qt's application object, made once the settings that must precede it are in
+// place: pixel work is shown at a whole-number scale where the screen's own
+// density asks for a fractional one (a factor the user sets stays as set).
+std::unique_ptr<QApplication> MakeQApplication(int& argc, char** argv) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 }  // namespace
 
 struct TApplication::QtState {
@@ -54,7 +62,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize(int& argc, char** argv) {
-    if (!QCoreApplication::instance()) qt_->app = std::make_unique<QApplication>(argc, argv);
+    if (!QCoreApplication::instance()) qt_->app = MakeQApplication(argc, argv);
     Initialize();
 }
 
@@ -63,7 +71,7 @@ void TApplication::Initialize() {
         static int argc = 1;
         static char name[] = "tresilva";
         static char* argv[] = {name, nullptr};
-        qt_->app = std::make_unique<QApplication>(argc, argv);
+        qt_->app = MakeQApplication(argc, argv);
     }
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         app->setQuitOnLastWindowClosed(false);

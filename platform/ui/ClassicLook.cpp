@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 
 namespace tresilva {
 
@@ -45,12 +46,21 @@ void ApplyClassicLook(QWidget& widget) {
     widget.setPalette(ClassicPalette());
 }
 
-QImage ToQImage(const TBitmap& bitmap) {
-    if (bitmap.Empty()) return QImage();
-    // 0x00BBGGRR words are the bytes R, G, B, X in memory.
-    return QImage(reinterpret_cast<const uchar*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(),
-                  static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGBX8888)
-        .copy();
+QImage ToQImage(const TBitmap& bitmap) { return ToQImage(bitmap, QRect(0, 0, bitmap.Width(), bitmap.Height())); }
+
+QImage ToQImage(const TBitmap& bitmap, const QRect& area) {
+    const QRect r = area.intersected(QRect(0, 0, bitmap.Width(), bitmap.Height()));
+    if (r.isEmpty()) return QImage();
+    QImage image(r.size(), QImage::Format_RGB32);
+    for (int y = 0; y < r.height(); ++y) {
+        const std::uint32_t* from = bitmap.Row(r.top() + y) + r.left();
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < r.width(); ++x) {
+            const std::uint32_t c = from[x];  // 0x00BBGGRR
+            to[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        }
+    }
+    return image;
 }
 
 QImage MaskedImage(const TBitmap& bitmap, int left, int width, TColor transparent) {

@@ -20,8 +20,13 @@ QPalette ClassicPalette();
 QStyle* ClassicStyle();
 // Gives a widget the classic style and palette.
 void ApplyClassicLook(QWidget& widget);
-// The bitmap as a Qt image (a copy).
+// The bitmap as an opaque Qt image (a copy). Our 0x00BBGGRR words leave the
+// fourth byte 0; Qt's formats with a padding byte expect 255 there, and a
+// display server that reads it (Wayland) would show such pixels see-through,
+// so the copy is made in Format_RGB32 with that byte set.
 QImage ToQImage(const TBitmap& bitmap);
+// The same for an area of the bitmap (clipped to it).
+QImage ToQImage(const TBitmap& bitmap, const QRect& area);
 // A part of a bitmap as an image whose pixels of `transparent` are see-through.
 QImage MaskedImage(const TBitmap& bitmap, int left, int width, TColor transparent);
 

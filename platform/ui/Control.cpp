@@ -1,5 +1,7 @@
 #include "platform/ui/Control.h"
 
+#include <QWidget>
+
 #include "platform/ui/Properties.h"
 #include "platform/ui/WinControl.h"
 
@@ -171,6 +173,25 @@ void TControl::Invalidate() {
 void TControl::Repaint() {
     Invalidate();
     Update();
+}
+
+TPoint TControl::ClientToScreen(TPoint point) const {
+    for (const TControl* c = this;;) {
+        const auto* window = dynamic_cast<const TWinControl*>(c);
+        if (window) {
+            const TRect client = window->ClientBounds();
+            point.X += client.Left;
+            point.Y += client.Top;
+            if (QWidget* widget = window->Widget()) {
+                const QPoint at = widget->mapToGlobal(QPoint(point.X, point.Y));
+                return TPoint{at.x(), at.y()};
+            }
+        }
+        point.X += c->Left();
+        point.Y += c->Top();
+        if (!c->Parent()) return point;
+        c = c->Parent();
+    }
 }
 
 void TControl::Update() {

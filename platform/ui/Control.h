@@ -49,6 +49,10 @@ public:
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
     TRect ClientRect() const { return Rect(0, 0, width_, height_); }
+    // A point of the client area in the screen's coordinates, as the display
+    // server reports the window's place (a Wayland window's place is its own
+    // origin). Before the window is shown: from the windows' bounds.
+    TPoint ClientToScreen(TPoint point) const;
 
     TAlign Align() const { return align_; }
     void SetAlign(TAlign value);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -403,7 +404,15 @@ int TForm::ShowModal() {
         }
     } reset{*this};
     Realise();
-    if (QWidget* w = Widget()) w->setWindowModality(Qt::ApplicationModal);
+    if (QWidget* w = Widget()) {
+        w->setWindowModality(Qt::ApplicationModal);
+        // Tied to the window it was opened from, so that the compositor keeps it
+        // above that window: a Wayland compositor otherwise lets a click on the
+        // (blocked) main window raise it over the dialog.
+        QWindow* from = QGuiApplication::focusWindow();
+        if (!w->windowHandle()) w->winId();
+        if (QWindow* own = w->windowHandle(); own && from && from != own) own->setTransientParent(from);
+    }
     Show();
     QEventLoop loop;
     loop_ = &loop;

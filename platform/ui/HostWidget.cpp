@@ -1,6 +1,5 @@
 #include "platform/ui/HostWidget.h"
 
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -10,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/AreaScale.h"
+#include "platform/ui/ClassicLook.h"
 #include "platform/ui/ErrorDisplay.h"
 #include "platform/ui/QtCursors.h"
 #include "platform/ui/WinControl.h"
@@ -17,14 +18,6 @@
 namespace tresilva {
 
 namespace {
-
-// Pixel work is shown at a whole-number scale on a high-density screen: Qt is
-// told to round its scale factor, which must happen before the application
-// object exists (this runs at program start wherever windows are linked in).
-[[maybe_unused]] const bool kWholeScale = [] {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    return true;
-}();
 
 TMouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
@@ -97,17 +90,34 @@ void HostWidget::paintEvent(QPaintEvent* event) {
         control_->ProcessPending();
         const TBitmap& surface = control_->Surface();
         if (surface.Empty()) return;
-        // 0x00BBGGRR words are the bytes R, G, B, X in memory.
-        const QImage image(reinterpret_cast<const uchar*>(surface.Row(0)), surface.Width(), surface.Height(),
-                           static_cast<qsizetype>(surface.Width()) * 4, QImage::Format_RGBX8888);
-        QPainter painter(this);
-        // Whole-number scaling of pixel work, never smoothed.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QRect bounds(0, 0, surface.Width(), surface.Height());
         const TRect client = control_->ClientBounds();
+        const QPoint origin(client.Left, client.Top);
+        QPainter painter(this);
+        // Device pixels per pixel of where this paint goes (the screen, or a picture).
+        const QTransform toDevice = painter.deviceTransform();
+        const qreal ratio = toDevice.m11();
+        if (std::abs(ratio - std::round(ratio)) < 1e-6) {
+            // Each pixel becomes a square of whole device pixels: sharp and even.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            for (const QRect& r : event->region()) {
+                const QRect source = r.translated(-origin).intersected(bounds);
+                if (!source.isEmpty()) painter.drawImage(source.topLeft() + origin, ToQImage(surface, source));
+            }
+            return;
+        }
+        // A fractional factor: each device pixel is made from the surface directly
+        // and put in place one to one.
+        const QPointF surfaceAt = toDevice.map(QPointF(origin));
+        painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
         for (const QRect& r : event->region()) {
-            const QRect source = r.translated(-client.Left, -client.Top).intersected(image.rect());
+            const QRect source = r.translated(-origin).intersected(bounds);
             if (source.isEmpty()) continue;
-            painter.drawImage(source.translated(client.Left, client.Top), image, source);
+            const QRectF exact = toDevice.mapRect(QRectF(source.translated(origin)));
+            const QRect device(QPoint(static_cast<int>(std::floor(exact.left())), static_cast<int>(std::floor(exact.top()))),
+                               QPoint(static_cast<int>(std::ceil(exact.right())) - 1,
+                                      static_cast<int>(std::ceil(exact.bottom())) - 1));
+            painter.drawImage(device.topLeft(), AreaScaled(surface, device, ratio, surfaceAt));
         }
     });
 }

@@ -2,6 +2,8 @@
 
 #include <QBitmap>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QImage>
 #include <map>
 
@@ -59,6 +61,29 @@ QCursor FromImage(const TCursorImage& image) {
     return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), image.HotSpotX, image.HotSpotY);
 }
 
+}  // namespace
+
+// Qt's Wayland platform makes the cursor's buffer from its pixmap alone: a
+// cursor of bitmap and mask reaches the compositor empty, the pointer vanishes.
+QCursor QtPictureCursor(const TCursorImage& image) {
+    QImage picture(TCursorImage::Size, TCursorImage::Size, QImage::Format_ARGB32);
+    for (int y = 0; y < TCursorImage::Size; ++y) {
+        for (int x = 0; x < TCursorImage::Size; ++x) {
+            const bool andBit = image.AndBit(x, y);
+            const bool xorBit = image.XorBit(x, y);
+            QRgb c = qRgba(0, 0, 0, 0);
+            if (!andBit) c = xorBit ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+            else if (xorBit) c = qRgb(0, 0, 0);
+            picture.setPixel(x, y, c);
+        }
+    }
+    return QCursor(QPixmap::fromImage(picture), image.HotSpotX, image.HotSpotY);
+}
+
+namespace {
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 // Bitmap cursors must go before the application object does: the cache is
 // emptied when the application ends, never by static destruction.
 std::map<TCursor, QCursor>& Cache() {
@@ -82,7 +107,7 @@ QCursor QtCursorFor(TCursor number) {
     }
     if (const TCursorImage* image = Screen().Cursor(number)) {
         auto it = cache.find(number);
-        if (it == cache.end()) it = cache.emplace(number, FromImage(*image)).first;
+        if (it == cache.end()) it = cache.emplace(number, OnWayland() ? QtPictureCursor(*image) : FromImage(*image)).first;
         return it->second;
     }
     return QCursor(StandardShape(number));

@@ -9,5 +9,9 @@
 namespace tresilva {
 
 QCursor QtCursorFor(TCursor number);
+// A cursor image as a colour picture, as Wayland needs it (Qt's Wayland
+// platform shows nothing for a cursor of bitmap and mask); inverted pixels
+// are shown black.
+QCursor QtPictureCursor(const TCursorImage& image);
 
 }  // namespace tresilva

@@ -283,9 +283,10 @@ TEST_F(DialogsTest, CatalogueFromADirectoryTooDeepIsNotStarted) {
     EXPECT_TRUE(launcher.programs.empty());
 }
 
-TEST_F(DialogsTest, HelpMenuOpensAtThePointer) {
+TEST_F(DialogsTest, HelpMenuOpensUnderTheQuestionMarkKey) {
     Start();
-    QCursor::setPos(QPoint(321, 123));
+    // Where the pointer is does not matter (Wayland does not tell it).
+    QCursor::setPos(QPoint(700, 500));
     QPoint menuAt;
     QStringList items;
     Later([&] {
@@ -299,7 +300,10 @@ TEST_F(DialogsTest, HelpMenuOpensAtThePointer) {
     Click(*Form1, "BmpTransparent5");
     EXPECT_EQ(items, (QStringList{"&Documentation", "&A propos", "-", "&Site web (téléchargement)",
                                   "&Autres logiciels"}));
-    EXPECT_EQ(menuAt, QCursor::pos());
+    TControl& key = Get(*Form1, "BmpTransparent5");
+    ASSERT_EQ(key.Parent(), Form1);
+    const TRect client = Form1->ClientBounds();
+    EXPECT_EQ(menuAt, Form1->Widget()->mapToGlobal(QPoint(client.Left + key.Left(), client.Top + key.Top() + key.Height())));
     EXPECT_TRUE(launcher.urls.empty() && launcher.programs.empty() && help.shown.empty() && dialogs.empty());
 }
 

@@ -89,7 +89,8 @@ TEST_F(LayoutTest, ElementsStandAtTheirPlaces) {
     }
     EXPECT_EQ(Get(*Form1, "m6").Caption(), "France (FRF)");
     EXPECT_EQ(Get(*Form1, "m13").Caption(), "Etats-Unis (USD)");
-    EXPECT_EQ(Get(*apropos, "MagicLabel2").Caption(), "");
+    EXPECT_EQ(Get(*apropos, "MagicLabel2").Caption(),
+              "Logiciel gratuit\u00A0: vous pouvez le copier et le diffuser librement.");
     EXPECT_EQ(Get(*apropos, "MagicLabel4").Caption(), "contact@tresilva.example");
     EXPECT_EQ(Get(*apropos, "SpecialLabel2").Caption(), "Tresilva Logiciels, 1999");
     EXPECT_EQ(Get(*config, "GroupBox1").Caption(), "Taux de conversion ");

@@ -40,6 +40,17 @@ TEST(CursorTest, TheTableStoresReplacesAndRemovesByNumber) {
     EXPECT_EQ(screen.Cursor(5), nullptr);
 }
 
+TEST(CursorTest, ThePictureForWaylandHasTheImagesColoursAndHotSpot) {
+    const TCursorHandle image = Arrowhead(29, 11);
+    const QCursor cursor = QtPictureCursor(*image);
+    EXPECT_EQ(cursor.hotSpot(), QPoint(29, 11));
+    const QImage picture = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(picture.size(), QSize(32, 32));  // never empty: an empty one shows no pointer at all
+    EXPECT_EQ(picture.pixel(0, 0), qRgba(255, 255, 255, 255));
+    EXPECT_EQ(picture.pixel(0, 1), qRgba(0, 0, 0, 255));
+    EXPECT_EQ(qAlpha(picture.pixel(31, 31)), 0);
+}
+
 TEST(CursorTest, NumbersGiveTheirShapesAndUnknownOnesTheArrow) {
     Screen().SetCursor(-1019, Arrowhead(29, 11));
     const QCursor hand = QtCursorFor(-1019);

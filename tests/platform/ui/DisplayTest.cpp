@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,6 +74,68 @@ TEST_F(DisplayTest, TheWidgetShowsTheSurfacePixelForPixel) {
     EXPECT_EQ(at(15, 5), qRgb(0, 0xFF, 0));
     EXPECT_EQ(at(25, 5), qRgb(0x56, 0x34, 0x12));
     EXPECT_EQ(at(45, 20), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+// What the widget paints into a picture of a given device-pixel ratio that starts
+// fully transparent, as a compositor's buffer with an alpha channel does.
+QImage Rendered(QWidget& widget, qreal ratio) {
+    QImage out((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(ratio);
+    out.fill(Qt::transparent);
+    widget.render(&out, QPoint(), QRegion(), QWidget::DrawChildren);
+    return out;
+}
+
+TEST_F(DisplayTest, EveryShownPixelIsOpaque) {
+    // Surface words keep their fourth byte 0; a picture with an alpha channel
+    // (a Wayland buffer) must still receive opaque pixels of the right colour.
+    FillControl a(&host, Bounds(0, 0, 10, 10), 0x123456);
+    QWidget* w = Widget();
+    ASSERT_NE(w, nullptr);
+    host.Update();
+    const QImage shown = Rendered(*w, 1);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) ASSERT_EQ(qAlpha(shown.pixel(x, y)), 255) << x << "," << y;
+    }
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(0x56, 0x34, 0x12));
+    EXPECT_EQ(shown.pixel(40, 20), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+TEST_F(DisplayTest, AWholeScaleMakesEachPixelASquare) {
+    FillControl a(&host, Bounds(3, 0, 1, 30), clBlack);
+    QWidget* w = Widget();
+    host.Update();
+    const QImage shown = Rendered(*w, 2);
+    for (int x = 0; x < 12; ++x) {
+        const QRgb expected = x == 6 || x == 7 ? qRgb(0, 0, 0) : qRgb(0xFF, 0xFF, 0xFF);
+        EXPECT_EQ(shown.pixel(x, 10), expected) << x;
+    }
+}
+
+TEST_F(DisplayTest, AFractionalScaleKeepsEveryStrokeItsWeight) {
+    // One-pixel black lines three pixels apart, shown at 1.25, 1.5 and 1.75:
+    // every line must carry the same amount of ink (nearest neighbour alone
+    // makes some lines one device pixel wider than others), and stay dark.
+    std::vector<std::unique_ptr<FillControl>> lines;
+    for (int x = 3; x < 57; x += 3) lines.push_back(std::make_unique<FillControl>(&host, Bounds(x, 0, 1, 30), clBlack));
+    QWidget* w = Widget();
+    host.Update();
+    for (const qreal ratio : {1.25, 1.5, 1.75}) {
+        SCOPED_TRACE(ratio);
+        const QImage shown = Rendered(*w, ratio);
+        const int row = shown.height() / 2;
+        for (int x = 3; x < 57; x += 3) {
+            // The ink of the line at x: darkness summed over its device columns.
+            const int from = static_cast<int>(std::floor((x - 1) * ratio)), to = static_cast<int>(std::ceil((x + 2) * ratio));
+            int ink = 0, darkest = 255;
+            for (int d = from; d < to && d < shown.width(); ++d) {
+                ink += 255 - qRed(shown.pixel(d, row));
+                darkest = std::min(darkest, qRed(shown.pixel(d, row)));
+            }
+            EXPECT_NEAR(ink, 255 * ratio, 4) << "line at " << x;
+            EXPECT_LE(darkest, 64) << "line at " << x;
+        }
+    }
 }
 
 TEST_F(DisplayTest, AClickGoesToTheTopmostVisibleEnabledControl) {

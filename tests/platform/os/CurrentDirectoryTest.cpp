@@ -1,10 +1,6 @@
 #include "platform/os/CurrentDirectory.h"
-#include "platform/os/PointerPosition.h"
 
 #include <gtest/gtest.h>
-
-#include <QCursor>
-#include <QGuiApplication>
 
 #include <filesystem>
 #include <unistd.h>
@@ -41,15 +37,6 @@ TEST(CurrentDirectory, KeepsTheBytesAndIsEmptyOnceRemoved) {
     EXPECT_EQ(CurrentDirectory(), "");
     fs::current_path(old);
     fs::remove_all(pattern);
-}
-
-TEST(PointerPosition, IsWhereThePointerIs) {
-    static int argc = 1;
-    static char name[] = "pointer-test";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-    QCursor::setPos(123, 45);
-    EXPECT_EQ(PointerPosition(), (TPoint{123, 45}));
 }
 
 }  // namespace
