@@ -6,12 +6,21 @@ include(GNUInstallDirs)
 set(TRESILVA_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/tresilva)
 set(dist ${PROJECT_BINARY_DIR}/dist)
 
-if(TARGET tresilva)
-  install(TARGETS tresilva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tresilva)
-endif()
-if(TARGET tresilva-convert)
-  install(TARGETS tresilva-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT convert)
-endif()
+foreach(program tresilva tresilva-convert)
+  set(component tresilva)
+  if(program STREQUAL "tresilva-convert")
+    set(component convert)
+  endif()
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
+    # A stripped binary also loses the compilers' .comment notes, as Debian's own tools do.
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+                    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\")
+                  endif()"
+            COMPONENT ${component})
+  endif()
+endforeach()
 
 # Manual pages and the changelog are installed gzipped (-9, no name or time stamp,
 # so that two builds give the same bytes).
@@ -40,6 +49,8 @@ foreach(component tresilva convert)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/dist/README DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tresilva COMPONENT tresilva)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/tresilva.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tresilva COMPONENT tresilva)
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/help/DOCFR.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/tresilva
         COMPONENT tresilva)
@@ -64,7 +75,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tresilva Logiciels")
 set(CPACK_PACKAGE_CONTACT "Tresilva Logiciels <contact@tresilva.example>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tresilva Logiciels <contact@tresilva.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Euro currency converter calculator")
+# Each package's description below starts with its own synopsis; CPack would put a
+# common summary above it unless that summary is left at CPack's default text.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tresilva.example/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -31,6 +31,7 @@ foreach(size 128 16 256 32 48 64)
   list(APPEND program_files usr/share/icons/hicolor/${size}x${size}/apps/tresilva.png)
 endforeach()
 list(APPEND program_files
+  usr/share/lintian/overrides/tresilva
   usr/share/man/man1/tresilva.1.gz
   usr/share/metainfo/example.tresilva.tresilva99.metainfo.xml
   usr/share/tresilva/DOCFR.HLP
