@@ -24,7 +24,7 @@ endif
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 STAMP := $(BUILD)/.configured
 
-.PHONY: all setup configure build test run install package bench fuzz fuzz-long soak clean
+.PHONY: all setup configure build test run install package package-test bench fuzz fuzz-long soak clean
 
 all: build
 
@@ -64,11 +64,25 @@ install: build
 	cmake --build $(BUILD) -j $(JOBS)
 	cmake --install $(BUILD)
 
-# The Debian package, an optimised build installed under /usr: build-package/tresilva_<version>_amd64.deb
+# The two Debian packages, an optimised build installed under /usr with Debian's hardening
+# flags: build-package/tresilva_<version>_amd64.deb and tresilva-convert_<version>_amd64.deb
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: setup
-	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTRESILVA_DEVELOPER=OFF
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTRESILVA_DEVELOPER=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
 	cmake --build build-package -j $(JOBS)
 	cd build-package && cpack -G DEB
+
+# Installs the packages into clean Debian 12 roots made by debootstrap (kept under
+# build-package/package-test/ so that a second run is quick) and starts the installed
+# program under Xvfb. Needs root and the network; not part of `make test`. Its own tools
+# (lintian, hardening-check, debootstrap) are installed here, not by the common set-up.
+PACKAGE_TEST_PACKAGES := lintian devscripts debootstrap
+package-test: package
+	@$(MAKE) --no-print-directory setup PACKAGES="$(PACKAGE_TEST_PACKAGES)" || true
+	@command -v debootstrap >/dev/null || { echo "make package-test: skipped, debootstrap is not installed"; exit 0; }; \
+	$(SUDO) bash tests/package/package_test.sh build-package
 
 # Benchmarks: optimised build, each program reports its ratios against a baseline measured in the same run.
 bench: setup

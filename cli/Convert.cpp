@@ -29,6 +29,7 @@ const char* const kHelp =
     "  --gbp TEXT      129,289 written with the separator)\n"
     "  --jpy TEXT\n"
     "  --              ends the options (for an AMOUNT starting with --)\n"
+    "  --version       prints the version\n"
     "\n"
     "Without AMOUNT and CODE, reads \"AMOUNT CODE\" lines from standard input (CODE is the\n"
     "last word of the line) and prints one block per line, each followed by an empty line.\n"
@@ -92,6 +93,10 @@ int RunConvert(const std::vector<std::string>& args, std::istream& in, std::ostr
         }
         if (arg == "--help") {
             out << kUsage << "\n\n" << kHelp;
+            return 0;
+        }
+        if (arg == "--version") {
+            out << "tresilva-convert " << TRESILVA_VERSION << '\n';
             return 0;
         }
         if (arg == "--round") {

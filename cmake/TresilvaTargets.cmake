@@ -31,3 +31,12 @@ endfunction()
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
+
+# What a program knows of its own build: the version it reports and the folder its
+# installed data (the help document among them) lives in. Targets that need them link
+# tresilva_build_info; a change of prefix then rebuilds only those.
+include(GNUInstallDirs)
+add_library(tresilva_build_info INTERFACE)
+target_compile_definitions(tresilva_build_info INTERFACE
+  TRESILVA_VERSION="${PROJECT_VERSION}"
+  TRESILVA_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}/tresilva")

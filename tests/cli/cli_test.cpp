@@ -224,6 +224,16 @@ TEST(Cli, Help) {
     EXPECT_EQ(r.err, "");
 }
 
+TEST(Cli, Version) {
+    // Scripts read the version without converting anything, whatever else the line holds.
+    for (const auto& args : {std::vector<std::string>{"--version"}, {"--round", "--version", "1", "EUR"}}) {
+        const Result r = RunBinary(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "tresilva-convert " TRESILVA_VERSION "\n");
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 // ---------------------------------------------------------------- standard input
 
 TEST(Cli, StandardInputBlocks) {
