@@ -12,6 +12,7 @@
 
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/ErrorDisplay.h"
+#include "platform/ui/StartupProbe.h"
 
 namespace tresilva {
 
@@ -76,6 +77,7 @@ void TApplication::Initialize() {
         QCoreApplication::instance()->installEventFilter(qt_->sessionEnd.get());
     }
     InstallFrenchTranslations();
+    InstallStartupProbe();
     SetExceptionHandler([this](const std::exception& error) { ShowException(error); });
 }
 
