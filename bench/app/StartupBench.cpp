@@ -12,6 +12,7 @@
 // the load of a shared machine. TRESILVA_STARTUP_PROGRAM names another build
 // of the program to measure (an older one, to compare).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -40,8 +41,15 @@ Start RunOnce(const char* program) {
     Start s;
     char* argv[] = {const_cast<char*>(program), nullptr};
     const auto begin = std::chrono::steady_clock::now();
+    // Qt's messages (the offscreen platform has a few) stay out of the report.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) return s;
+    const int spawned = posix_spawn(&pid, program, &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return s;
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return s;
