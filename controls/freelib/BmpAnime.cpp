@@ -83,6 +83,13 @@ void TBmpAnime::NextFrame(TObject*) {
     Repaint();
 }
 
+void TBmpAnime::SetParent(TWinControl* parent) {
+    TCustomControl::SetParent(parent);
+    timer_->SetSuspended(Parent() && !Showing());
+}
+
+void TBmpAnime::ShowingChanged(bool showing) { timer_->SetSuspended(Parent() && !showing); }
+
 void TBmpAnime::Paint() {
     TCanvas& canvas = Canvas();
     if (frames_.empty()) {

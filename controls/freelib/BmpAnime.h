@@ -56,6 +56,12 @@ public:
     // The timer's tick: the next frame, after the last the first; repaints at once.
     void NextFrame(TObject* sender);
 
+    // An animation placed in a window ticks only while that window shows it:
+    // a hidden window's animation costs nothing and goes on where it stopped.
+    // One without a parent ticks whenever it is active.
+    void SetParent(TWinControl* parent) override;
+    void ShowingChanged(bool showing) override;
+
     // Read from a layout: the frames go first, then the properties and the
     // frames stored in the layout are read with the reader's owner set to
     // the animation.

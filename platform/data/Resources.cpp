@@ -1,8 +1,9 @@
 #include "platform/data/Resources.h"
 
-#include <QDirIterator>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QString>
 
 namespace tresilva {
@@ -13,6 +14,21 @@ std::optional<std::vector<std::uint8_t>> Load(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray data = file.readAll();
     return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+// The entries of one resource folder by their name in lower case, listed once:
+// the embedded resources all register before main runs. Only the folders on a
+// wanted path are listed, never the whole tree (Qt embeds large ones of its own).
+const QHash<QString, QString>& EntriesByLowerCaseName(const QString& folder) {
+    static QHash<QString, QHash<QString, QString>> listings;
+    auto it = listings.find(folder);
+    if (it == listings.end()) {
+        QHash<QString, QString> entries;
+        const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString& name : names) entries.insert(name.toLower(), name);
+        it = listings.insert(folder, entries);
+    }
+    return it.value();
 }
 
 }  // namespace
@@ -26,14 +42,16 @@ std::optional<std::vector<std::uint8_t>> FindResource(std::string_view name) {
     const QString exact = QStringLiteral(":/") + wanted;
     if (QFileInfo(exact).isFile()) return Load(exact);
 
-    // Resources are few; a walk over all of them is cheap and always sees
-    // those registered since the last look-up.
-    QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.mid(2).compare(wanted, Qt::CaseInsensitive) == 0) return Load(path);
+    // Folder by folder, each name matched without regard to case.
+    QString path = QStringLiteral(":");
+    for (const QString& part : wanted.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const auto& entries = EntriesByLowerCaseName(path + QLatin1Char('/'));
+        const auto found = entries.constFind(part.toLower());
+        if (found == entries.constEnd()) return std::nullopt;
+        path += QLatin1Char('/') + found.value();
     }
-    return std::nullopt;
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    return Load(path);
 }
 
 }  // namespace tresilva

@@ -2,6 +2,7 @@
 // the file is checked against the bytes actually there before it is used, in
 // 64-bit arithmetic, so a damaged or hostile file is an error and never an
 // out-of-bounds read or a huge allocation.
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -166,40 +167,48 @@ TBitmap TBitmap::FromBmpBytes(std::span<const std::uint8_t> bytes) {
         const std::uint8_t* src = in.Data(pixelOffset + row * stride);
         const std::int64_t y = topDown ? row : height - 1 - row;
         std::uint32_t* dst = result.pixels_.data() + y * width;
-        for (std::int64_t x = 0; x < width; ++x) {
-            std::uint32_t color = 0;
-            switch (bitCount) {
-                case 1:
-                case 4:
-                case 8: {
+        // One loop per pixel format: the format is the same for every pixel.
+        switch (bitCount) {
+            case 8:
+                for (std::int64_t x = 0; x < width; ++x) {
+                    // An index past a short palette is black, not a read past it.
+                    dst[x] = src[x] < paletteCount ? palette[src[x]] : 0;
+                }
+                break;
+            case 1:
+            case 4: {
+                const unsigned mask = (1u << bitCount) - 1;
+                for (std::int64_t x = 0; x < width; ++x) {
                     const std::int64_t bit = x * bitCount;
                     const unsigned shift = static_cast<unsigned>(8 - bitCount - (bit % 8));
-                    const std::uint32_t index = (src[bit / 8] >> shift) & ((1u << bitCount) - 1);
-                    // An index past a short palette is black, not a read past it.
-                    color = index < paletteCount ? palette[index] : 0;
-                    break;
+                    const std::uint32_t index = (src[bit / 8] >> shift) & mask;
+                    dst[x] = index < paletteCount ? palette[index] : 0;
                 }
-                case 16:
-                case 32: {
-                    const std::uint32_t v = bitCount == 16
-                                                ? (src[x * 2] | (std::uint32_t{src[x * 2 + 1]} << 8))
-                                                : (src[x * 4] | (std::uint32_t{src[x * 4 + 1]} << 8) |
-                                                   (std::uint32_t{src[x * 4 + 2]} << 16) |
-                                                   (std::uint32_t{src[x * 4 + 3]} << 24));
-                    if (bitCount == 32 && compression == kBiRgb) {
-                        color = ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
-                    } else {
-                        color = red.Get(v) | (green.Get(v) << 8) | (blue.Get(v) << 16);
-                    }
-                    break;
-                }
-                case 24:
-                    color = src[x * 3 + 2] | (std::uint32_t{src[x * 3 + 1]} << 8) | (std::uint32_t{src[x * 3]} << 16);
-                    break;
-                default:
-                    break;
+                break;
             }
-            dst[x] = color;
+            case 16:
+                for (std::int64_t x = 0; x < width; ++x) {
+                    const std::uint32_t v = src[x * 2] | (std::uint32_t{src[x * 2 + 1]} << 8);
+                    dst[x] = red.Get(v) | (green.Get(v) << 8) | (blue.Get(v) << 16);
+                }
+                break;
+            case 32:
+                for (std::int64_t x = 0; x < width; ++x) {
+                    const std::uint32_t v = src[x * 4] | (std::uint32_t{src[x * 4 + 1]} << 8) |
+                                            (std::uint32_t{src[x * 4 + 2]} << 16) |
+                                            (std::uint32_t{src[x * 4 + 3]} << 24);
+                    dst[x] = compression == kBiRgb ? ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16)
+                                                   : red.Get(v) | (green.Get(v) << 8) | (blue.Get(v) << 16);
+                }
+                break;
+            case 24:
+                for (std::int64_t x = 0; x < width; ++x) {
+                    dst[x] = src[x * 3 + 2] | (std::uint32_t{src[x * 3 + 1]} << 8) | (std::uint32_t{src[x * 3]} << 16);
+                }
+                break;
+            default:
+                std::fill_n(dst, width, 0u);
+                break;
         }
     }
     result.original_.assign(bytes.begin(), bytes.end());

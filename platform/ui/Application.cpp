@@ -12,6 +12,7 @@
 
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/ErrorDisplay.h"
+#include "platform/ui/StartupProbe.h"
 
 namespace tresilva {
 
@@ -84,6 +85,7 @@ void TApplication::Initialize() {
         QCoreApplication::instance()->installEventFilter(qt_->sessionEnd.get());
     }
     InstallFrenchTranslations();
+    InstallStartupProbe();
     SetExceptionHandler([this](const std::exception& error) { ShowException(error); });
 }
 

@@ -193,6 +193,13 @@ void HostWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool HostWidget::event(QEvent* event) {
+    // Qt also sends these to every child when their window shows or hides.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        const bool showing = event->type() == QEvent::Show;
+        CallGuarded([&] {
+            if (control_) control_->ShowingChanged(showing);
+        });
+    }
     if (event->type() == QEvent::ToolTip) {
         CallGuarded([&] {
             auto* help = static_cast<QHelpEvent*>(event);

@@ -32,6 +32,12 @@ void TTimer::SetEnabled(bool value) {
     UpdateTimer();
 }
 
+void TTimer::SetSuspended(bool value) {
+    if (value == suspended_) return;
+    suspended_ = value;
+    UpdateTimer();
+}
+
 void TTimer::SetOnTimer(TNotifyEvent handler) {
     onTimer_ = std::move(handler);
     UpdateTimer();
@@ -43,7 +49,7 @@ void TTimer::UpdateTimer() {
     if (clock_->timer) clock_->timer->stop();
     // Qt times at most a signed 32-bit count of milliseconds; beyond it the
     // timer never ticks (the interval is still stored as given).
-    if (!enabled_ || interval_ == 0 || !onTimer_) return;
+    if (!enabled_ || suspended_ || interval_ == 0 || !onTimer_) return;
     if (interval_ > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) return;
     // Before the application object exists there is no loop to tick in.
     if (!QCoreApplication::instance()) return;

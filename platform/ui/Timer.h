@@ -26,6 +26,10 @@ public:
 
     // Whether a Qt timer is running for this component now.
     bool Running() const;
+    // A suspended timer does not tick, whatever Enabled says, and Enabled
+    // reads as set: an owner suspends it while its ticks would show nothing.
+    bool Suspended() const { return suspended_; }
+    void SetSuspended(bool value);
 
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     static const TClassInfo& StaticClassInfo();
@@ -38,6 +42,7 @@ private:
     void UpdateTimer();
     std::uint32_t interval_ = 1000;
     bool enabled_ = true;
+    bool suspended_ = false;
     TNotifyEvent onTimer_;
     struct Clock;
     std::unique_ptr<Clock> clock_;

@@ -236,6 +236,13 @@ QWidget* TWinControl::CreateWidget(QWidget* parentWidget) { return new HostWidge
 
 QWidget* TWinControl::Widget() const { return display_->widget; }
 
+bool TWinControl::Showing() const {
+    if (!WidgetsAvailable()) return true;
+    return display_->widget && display_->widget->isVisible();
+}
+
+void TWinControl::ShowingChanged(bool) {}
+
 // --- painting -----------------------------------------------------------------------------
 
 void TWinControl::PaintBackground(TCanvas& canvas, const TRect& area) {

@@ -91,6 +91,13 @@ public:
 
     // The display side's widget (null until realised with a QApplication).
     QWidget* Widget() const;
+    // Whether the control is on the screen now: realised with a widget that
+    // is shown, its window included. Without a widget layer (composition
+    // only, no QApplication) every control counts as showing.
+    bool Showing() const;
+    // The display side showed or hid the control (its own widget or its
+    // window): called with the new state. Nothing here.
+    virtual void ShowingChanged(bool showing);
 
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     static const TClassInfo& StaticClassInfo();

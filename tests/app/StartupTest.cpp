@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "controls/freelib/BmpAnime.h"
+#include "platform/ui/Timer.h"
 #include "tests/app/AppFixture.h"
 
 namespace tresilva::test {
@@ -134,6 +136,42 @@ TEST_F(StartupTest, RateErrorAtStartIsShownAndTheWindowIsStillUsable) {
     EXPECT_EQ(PanelText(1), "29,81644");
     EXPECT_EQ(PanelText(13), "17,60100");
     EXPECT_EQ(PanelText(14), "0,00000");
+}
+
+}  // namespace
+}  // namespace tresilva::test
+
+namespace tresilva::test {
+namespace {
+
+// Only animations on the screen tick: the main window's flag once it shows,
+// the about window's two only while that window is open, going on where they
+// stopped when it opens again.
+TEST_F(StartupTest, AnimationsTickOnlyWhileTheirWindowShows) {
+    Start();
+    auto frameTimer = [](TForm& form, const char* name) {
+        auto* anime = dynamic_cast<TBmpAnime*>(form.FindComponent(name));
+        EXPECT_NE(anime, nullptr) << name;
+        return anime ? &anime->FrameTimer() : nullptr;
+    };
+    TTimer* flag = frameTimer(*Form1, "BmpAnime14");
+    TTimer* web = frameTimer(*apropos, "BmpAnime2");
+    TTimer* catalogue = frameTimer(*apropos, "BmpAnime17");
+    ASSERT_TRUE(flag && web && catalogue);
+    EXPECT_TRUE(flag->Running());
+    for (TTimer* t : {web, catalogue}) {
+        EXPECT_TRUE(t->Enabled());  // the layout's Active = True reads back
+        EXPECT_FALSE(t->Running());
+    }
+    apropos->Show();
+    EXPECT_TRUE(web->Running());
+    EXPECT_TRUE(catalogue->Running());
+    apropos->Hide();
+    EXPECT_FALSE(web->Running());
+    EXPECT_FALSE(catalogue->Running());
+    EXPECT_TRUE(flag->Running());
+    Form1->Hide();
+    EXPECT_FALSE(flag->Running());
 }
 
 }  // namespace

@@ -85,6 +85,25 @@ TEST(TimerTest, ADisabledTimerNeverTicksAndStartsWhenEnabled) {
     EXPECT_TRUE(PumpUntil([&] { return ticks >= 1; }));
 }
 
+TEST(TimerTest, ASuspendedTimerNeitherTicksNorForgetsItIsEnabled) {
+    TTimer timer(nullptr);
+    int ticks = 0;
+    timer.SetOnTimer([&](TObject*) { ++ticks; });
+    timer.SetInterval(5);
+    timer.SetSuspended(true);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_FALSE(timer.Running());
+    Pump(40);
+    EXPECT_EQ(ticks, 0);
+    // Disabled meanwhile: resuming does not start it.
+    timer.SetEnabled(false);
+    timer.SetSuspended(false);
+    EXPECT_FALSE(timer.Running());
+    timer.SetEnabled(true);
+    EXPECT_TRUE(timer.Running());
+    EXPECT_TRUE(PumpUntil([&] { return ticks >= 1; }));
+}
+
 TEST(TimerTest, AnIntervalReadFromALayoutIsUnsigned) {
     TTimer timer(nullptr);
     SetOrdProp(timer, "Interval", -1);  // a signed speed handed to the timer
