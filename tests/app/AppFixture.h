@@ -5,6 +5,7 @@
 // help engine. Helpers type keys and click elements as a user would.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>

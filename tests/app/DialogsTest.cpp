@@ -100,9 +100,20 @@ TEST_F(DialogsTest, EnterInUsdAndEscapeLeaveTheDialogOpen) {
 
 // Tab and Shift+Tab run through exactly the six controls and round again;
 // nothing else (the window itself, a container) takes a turn.
+// Dark dots in a strip just inside a button's left edge, where a focus frame runs.
+int FocusFrameDots(QWidget& button) {
+    const QImage image = button.grab().toImage();
+    int dots = 0;
+    for (int x = 2; x <= 5; ++x) {
+        for (int y = 4; y < image.height() - 4; ++y) dots += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+    }
+    return dots;
+}
+
 TEST_F(DialogsTest, TabChainIsTheSixControlsRoundAgain) {
     Start();
     std::vector<std::string> forward, backward;
+    int okFocused = -1, okUnfocused = -1;
     WhenShown(*config, [&] {
         const std::vector<std::pair<QWidget*, std::string>> names = {
             {config->monnaie().Widget(), "monnaie"}, {config->arrondir().Widget(), "arrondir"},
@@ -114,7 +125,6 @@ TEST_F(DialogsTest, TabChainIsTheSixControlsRoundAgain) {
                 if (w == f) return name;
             }
             if (f == config->Widget()) return std::string("config window");
-            if (f == Form1->Widget()) return std::string("main window");
             return std::string(f ? f->metaObject()->className() : "nothing");
         };
         auto tab = [&](Qt::KeyboardModifiers mods) {
@@ -126,6 +136,8 @@ TEST_F(DialogsTest, TabChainIsTheSixControlsRoundAgain) {
         for (int i = 0; i < 7; ++i) {
             tab(Qt::NoModifier);
             forward.push_back(focused());
+            if (forward.back() == "BitBtn1") okFocused = FocusFrameDots(*names.back().first);
+            if (forward.back() == "monnaie") okUnfocused = FocusFrameDots(*names.back().first);
         }
         for (int i = 0; i < 7; ++i) {
             tab(Qt::ShiftModifier);
@@ -137,6 +149,9 @@ TEST_F(DialogsTest, TabChainIsTheSixControlsRoundAgain) {
     EXPECT_EQ(forward, (std::vector<std::string>{"monnaie", "arrondir", "USD", "GBP", "JPY", "BitBtn1", "monnaie",
                                                  "arrondir"}));
     EXPECT_EQ(backward, (std::vector<std::string>{"monnaie", "BitBtn1", "JPY", "GBP", "USD", "arrondir", "monnaie"}));
+    // OK shows a dotted focus frame while it has the focus, and none without.
+    EXPECT_GE(okFocused, 5) << okFocused;
+    EXPECT_EQ(okUnfocused, 0);
 }
 
 TEST_F(DialogsTest, ChosenDefaultCurrencyWaitsForTheNextStart) {
