@@ -20,6 +20,8 @@ public:
         if (key->key() != Qt::Key_F4 || mods != Qt::AltModifier) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget) return false;
+        // One keystroke closes one window, however long it is held.
+        if (key->isAutoRepeat()) return true;
         // The same request the close box sends: each window answers it its own way.
         if (QWidget* window = widget->window()) window->close();
         return true;

@@ -192,13 +192,15 @@ TEST_F(FormTest, WindowManagerCloseGoesThroughClose) {
 }
 
 // Alt+F4 that reaches a window (no window manager took it) is its close
-// request, from whichever control has the focus; F4 alone or with Ctrl is not.
+// request, from whichever control has the focus; F4 alone or with Ctrl is not,
+// and a held Alt+F4 closes one window, not each one its repeats reach.
 TEST_F(FormTest, AltF4IsTheCloseRequestOfTheWindowItReaches) {
     bool openAfterOtherKeys = false;
     Later([&] {
         Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4);
         Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::ControlModifier);
         Send(form->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::ShiftModifier);
+        Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, true, Qt::AltModifier);  // a held one's repeat
         Pump();
         openAfterOtherKeys = form->Visible() && form->ModalResult() == mrNone;
         Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::AltModifier);
