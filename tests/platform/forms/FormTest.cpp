@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScreen>
@@ -204,6 +205,10 @@ TEST_F(FormTest, AltF4IsTheCloseRequestOfTheWindowItReaches) {
         Pump();
         openAfterOtherKeys = form->Visible() && form->ModalResult() == mrNone;
         Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::AltModifier);
+        // Still open: end the run all the same, with a result that tells.
+        Later([&] {
+            if (form->Modal() && form->ModalResult() == mrNone) form->SetModalResult(mrAbort);
+        });
     });
     EXPECT_EQ(form->ShowModal(), mrCancel);
     EXPECT_TRUE(openAfterOtherKeys);
@@ -213,6 +218,9 @@ TEST_F(FormTest, AltF4IsTheCloseRequestOfTheWindowItReaches) {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
         Send(box, QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::AltModifier);
+        Later([] {
+            if (auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) open->buttons().front()->click();
+        });
     });
     EXPECT_EQ(ShowMessageBox("Continuer ?", mtConfirmation, MsgDlgButtons({mbOK, mbCancel})), mrCancel);
 }
