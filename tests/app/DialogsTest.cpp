@@ -243,8 +243,8 @@ TEST_F(DialogsTest, AltF4ClosesTheWindowItReaches) {
         SendKey(form.Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, 0, Qt::AltModifier);
         // A dialog left open would hold the test: note it and close it.
         if (form.Modal()) {
-            Later([&] {
-                if (form.Modal() && form.ModalResult() == mrNone) {
+            QTimer::singleShot(0, form.Widget(), [&, epoch = Epoch()] {
+                if (epoch == Epoch() && form.Modal() && form.ModalResult() == mrNone) {
                     stayedOpen = true;
                     form.SetModalResult(mrAbort);
                 }
