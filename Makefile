@@ -5,7 +5,7 @@ PACKAGES := cmake make g++ clang libclang-rt-14-dev pkg-config \
             qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6gui6 libqt6widgets6 \
             libgtest-dev libgmock-dev googletest libbenchmark-dev \
             fonts-liberation2 fonts-comic-neue \
-            xvfb xauth xdotool imagemagick x11-utils weston qt6-wayland \
+            xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox weston qt6-wayland \
             desktop-file-utils appstream dpkg-dev file
 
 SANITIZE ?= 0

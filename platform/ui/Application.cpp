@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/ui/ClassicLook.h"
+#include "platform/ui/CloseKeystroke.h"
 #include "platform/ui/ErrorDisplay.h"
 #include "platform/ui/StartupProbe.h"
 
@@ -84,6 +85,7 @@ void TApplication::Initialize() {
         qt_->sessionEnd = std::make_unique<SessionEndFilter>();
         QCoreApplication::instance()->installEventFilter(qt_->sessionEnd.get());
     }
+    InstallCloseKeystroke();
     InstallFrenchTranslations();
     InstallStartupProbe();
     SetExceptionHandler([this](const std::exception& error) { ShowException(error); });

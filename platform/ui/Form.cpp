@@ -5,8 +5,11 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/ErrorDisplay.h"
 #include "platform/ui/HostWidget.h"
+#include "platform/ui/KeyReleaseFilter.h"
 #include "platform/ui/Properties.h"
 #include "platform/ui/Reader.h"
 #include "platform/ui/StdControl.h"
@@ -120,11 +124,31 @@ std::uint16_t VirtualKeyOf(int key, unsigned modifiers) {
     }
 }
 
+namespace {
+
+TKeyStroke StrokeOf(const QKeyEvent& event) {
+    TKeyStroke stroke;
+    stroke.id = event.nativeScanCode() != 0 ? event.nativeScanCode() : static_cast<std::uint32_t>(event.key());
+    stroke.time = event.timestamp();
+    stroke.autoRepeat = event.isAutoRepeat();
+    stroke.key = event.key();
+    stroke.modifiers = static_cast<unsigned>(event.modifiers().toInt());
+    return stroke;
+}
+
+}  // namespace
+
 // The display side of a form: its client area. Keys go to the form's key
-// events; a close request goes through Close and never closes by itself.
+// events, releases through the key-release rules; a close request goes
+// through Close and never closes by itself.
 class FormWidget : public HostWidget {
 public:
-    explicit FormWidget(TForm& form) : HostWidget(form, nullptr) { setFocusPolicy(Qt::StrongFocus); }
+    explicit FormWidget(TForm& form) : HostWidget(form, nullptr) {
+        setFocusPolicy(Qt::StrongFocus);
+        releaseTimer_.setSingleShot(true);
+        releaseTimer_.setInterval(KeyReleaseFilter::kPairingMilliseconds);
+        QObject::connect(&releaseTimer_, &QTimer::timeout, this, [this] { DeliverWaitingReleases(); });
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -134,6 +158,9 @@ protected:
             event->ignore();
             return;
         }
+        const QPointer<FormWidget> alive(this);
+        Deliver(releases_.Press(StrokeOf(*event)));
+        if (!alive || Form() != form) return;
         CallGuarded([&] {
             std::uint16_t key = VirtualKeyOf(event->key(), event->modifiers());
             const TShiftState shift = ShiftOf(event->modifiers());
@@ -149,11 +176,22 @@ protected:
             event->ignore();
             return;
         }
-        if (event->isAutoRepeat()) return;  // one release for a held key
-        CallGuarded([&] {
-            std::uint16_t key = VirtualKeyOf(event->key(), event->modifiers());
-            if (key != 0) form->KeyUp(key, ShiftOf(event->modifiers()));
-        });
+        const QPointer<FormWidget> alive(this);
+        Deliver(releases_.Release(StrokeOf(*event)));
+        if (alive && releases_.Waiting()) {
+            releaseTimer_.start();
+            // A click made meanwhile must come after the release it follows.
+            qApp->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == this) DeliverWaitingReleases();
+        }
+        return false;
     }
 
     void closeEvent(QCloseEvent* event) override {
@@ -169,6 +207,30 @@ private:
         QWidget* focus = QApplication::focusWidget();
         return !focus || focus == this || !isAncestorOf(focus);
     }
+
+    void DeliverWaitingReleases() {
+        releaseTimer_.stop();
+        qApp->removeEventFilter(this);
+        Deliver(releases_.TakeWaiting());
+    }
+
+    // Each release to the form's key-up event, in order; a handler may show
+    // a modal box, during which this window may go away.
+    void Deliver(const std::vector<TKeyStroke>& strokes) {
+        const QPointer<FormWidget> alive(this);
+        for (const TKeyStroke& stroke : strokes) {
+            TForm* form = alive ? Form() : nullptr;
+            if (!form) return;
+            CallGuarded([&] {
+                std::uint16_t key = VirtualKeyOf(stroke.key, stroke.modifiers);
+                const auto mods = Qt::KeyboardModifiers::fromInt(static_cast<int>(stroke.modifiers));
+                if (key != 0) form->KeyUp(key, ShiftOf(mods));
+            });
+        }
+    }
+
+    KeyReleaseFilter releases_;
+    QTimer releaseTimer_;
 };
 
 const TEnumType& FormBorderStyleType() {
@@ -321,6 +383,9 @@ void TForm::UpdateTabOrder() {
     std::vector<QWidget*> chain;
     CollectTabChain(*this, chain);
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // A form with controls is no stop of its own tab chain (nor takes the
+    // focus from them by a click); one without takes the keyboard itself.
+    if (QWidget* w = Widget()) w->setFocusPolicy(chain.empty() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void TForm::FocusFirstControl() {

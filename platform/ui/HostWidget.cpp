@@ -150,8 +150,11 @@ void HostWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         int x = 0, y = 0;
         TControl* target = Target(event->position(), x, y);
         pressed_ = target;
-        clickPending_ = false;  // the second press of a double click gives no click
-        if (event->button() == Qt::LeftButton) target->DblClick();
+        // Only a control that handles double clicks hears one; to any other the
+        // second press is a press like any other, so a quick second click types again.
+        const bool dblClick = event->button() == Qt::LeftButton && target->OnDblClick();
+        clickPending_ = event->button() == Qt::LeftButton && !dblClick;
+        if (dblClick) target->DblClick();
         if (!Alive(target)) return;
         target->MouseDown(ButtonOf(event->button()), static_cast<TShiftState>(ShiftOf(*event) | ssDouble), x, y);
     });

@@ -5,9 +5,12 @@
 // help engine. Helpers type keys and click elements as a user would.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -181,14 +184,29 @@ public:
     static std::string Display() { return Get(*Form1, "cadran").Caption(); }
     static std::string Money() { return Get(*Form1, "money").Caption(); }
 
-    // Typed characters and key releases, as the keyboard sends them.
-    static void KeyPress(int key, const QString& text, bool repeat = false) {
-        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text, repeat);
-        QCoreApplication::sendEvent(Form1->Widget(), &e);
+    // Typed characters and key releases, as the keyboard sends them; `time`
+    // is the window system's timestamp in milliseconds (0: none, as for
+    // synthetic events, whose releases need no waiting).
+    static void SendKey(QWidget* target, QEvent::Type type, int key, const QString& text, bool repeat = false,
+                        ulong time = 0, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent e(type, key, mods, time != 0 ? 22 : 0, 0, 0, text, repeat);
+        e.setTimestamp(time);
+        QCoreApplication::sendEvent(target, &e);
     }
-    static void KeyRelease(int key, const QString& text, bool repeat = false) {
-        QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, text, repeat);
-        QCoreApplication::sendEvent(Form1->Widget(), &e);
+    static void KeyPress(int key, const QString& text, bool repeat = false, ulong time = 0) {
+        SendKey(Form1->Widget(), QEvent::KeyPress, key, text, repeat, time);
+    }
+    static void KeyRelease(int key, const QString& text, bool repeat = false, ulong time = 0) {
+        SendKey(Form1->Widget(), QEvent::KeyRelease, key, text, repeat, time);
+    }
+    // Lets key releases held back for pairing with an auto-repeat press go out.
+    static void Settle() {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 300) {
+            Application.ProcessMessages();
+            QThread::msleep(5);
+        }
     }
     static void Type(const std::string& keys) {
         for (char ch : keys) {
@@ -218,6 +236,25 @@ public:
         }
     }
     static void Click(TComponent& form, const std::string& name) { Click(Get(form, name)); }
+    // A quick second click on an element: Qt gives its press as a double click.
+    static void SecondQuickClick(TControl& c) {
+        QWidget* w = nullptr;
+        QPoint at;
+        if (auto* win = dynamic_cast<TWinControl*>(&c); win && win->Widget()) {
+            w = win->Widget();
+            at = QPoint(w->width() / 2, w->height() / 2);
+        } else {
+            const TRect b = c.BoundsRect();
+            w = c.Parent()->Widget();
+            at = QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+        }
+        QMouseEvent press(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &release);
+    }
 
     // The window manager's close request (the close box).
     static void CloseBox(TForm& form) {

@@ -98,6 +98,62 @@ TEST_F(DialogsTest, EnterInUsdAndEscapeLeaveTheDialogOpen) {
     EXPECT_TRUE(closedByEnter);
 }
 
+// Tab and Shift+Tab run through exactly the six controls and round again;
+// nothing else (the window itself, a container) takes a turn.
+// Dark dots in a strip just inside a button's left edge, where a focus frame runs.
+int FocusFrameDots(QWidget& button) {
+    const QImage image = button.grab().toImage();
+    int dots = 0;
+    for (int x = 2; x <= 5; ++x) {
+        for (int y = 4; y < image.height() - 4; ++y) dots += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+    }
+    return dots;
+}
+
+TEST_F(DialogsTest, TabChainIsTheSixControlsRoundAgain) {
+    Start();
+    std::vector<std::string> forward, backward;
+    int okFocused = -1, okUnfocused = -1;
+    WhenShown(*config, [&] {
+        const std::vector<std::pair<QWidget*, std::string>> names = {
+            {config->monnaie().Widget(), "monnaie"}, {config->arrondir().Widget(), "arrondir"},
+            {config->USD().Widget(), "USD"},         {config->GBP().Widget(), "GBP"},
+            {config->JPY().Widget(), "JPY"},         {Get<TWinControl>(*config, "BitBtn1").Widget(), "BitBtn1"}};
+        auto focused = [&] {
+            QWidget* f = QApplication::focusWidget();
+            for (const auto& [w, name] : names) {
+                if (w == f) return name;
+            }
+            if (f == config->Widget()) return std::string("config window");
+            return std::string(f ? f->metaObject()->className() : "nothing");
+        };
+        auto tab = [&](Qt::KeyboardModifiers mods) {
+            QKeyEvent press(QEvent::KeyPress, mods ? Qt::Key_Backtab : Qt::Key_Tab, mods);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+        };
+        for (int i = 0; i < 100 && QApplication::activeWindow() != config->Widget(); ++i) Pump();
+        forward.push_back(focused());
+        for (int i = 0; i < 7; ++i) {
+            tab(Qt::NoModifier);
+            forward.push_back(focused());
+            if (forward.back() == "BitBtn1") okFocused = FocusFrameDots(*names.back().first);
+            if (forward.back() == "monnaie") okUnfocused = FocusFrameDots(*names.back().first);
+        }
+        for (int i = 0; i < 7; ++i) {
+            tab(Qt::ShiftModifier);
+            backward.push_back(focused());
+        }
+        CloseBox(*config);
+    });
+    Click(*Form1, "BmpTransparent4");
+    EXPECT_EQ(forward, (std::vector<std::string>{"monnaie", "arrondir", "USD", "GBP", "JPY", "BitBtn1", "monnaie",
+                                                 "arrondir"}));
+    EXPECT_EQ(backward, (std::vector<std::string>{"monnaie", "BitBtn1", "JPY", "GBP", "USD", "arrondir", "monnaie"}));
+    // OK shows a dotted focus frame while it has the focus, and none without.
+    EXPECT_GE(okFocused, 5) << okFocused;
+    EXPECT_EQ(okUnfocused, 0);
+}
+
 TEST_F(DialogsTest, ChosenDefaultCurrencyWaitsForTheNextStart) {
     Start();
     WhenShown(*config, [&] {
@@ -175,6 +231,55 @@ TEST_F(DialogsTest, CloseBoxOfTheMainWindowAndOfTheAboutWindow) {
                                    "\r\nmonnaie=11\r\nUSD=1.2\r\nother=kept\r\narrondir=0\r\nGBP=0,70807\r\n"
                                    "JPY=129,289\r\napropos=1\r\n");
     EXPECT_TRUE(Application.Terminated());
+}
+
+// Where no window manager takes Alt+F4, it reaches the window: the rates
+// dialog closes, the about window closes as by "Cliquez ici", the main window
+// closes through FormClose (the about window, then the settings).
+TEST_F(DialogsTest, AltF4ClosesTheWindowItReaches) {
+    Start();
+    bool stayedOpen = false;
+    auto altF4 = [&](TForm& form) {
+        SendKey(form.Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, 0, Qt::AltModifier);
+        // A dialog left open would hold the test: note it and close it.
+        if (form.Modal()) {
+            QTimer::singleShot(0, form.Widget(), [&, epoch = Epoch()] {
+                if (epoch == Epoch() && form.Modal() && form.ModalResult() == mrNone) {
+                    stayedOpen = true;
+                    form.SetModalResult(mrAbort);
+                }
+            });
+        }
+    };
+    bool ratesShown = false;
+    WhenShown(*taux, [&] {
+        ratesShown = true;
+        altF4(*taux);
+    });
+    Click(*Form1, "BmpAnime14");
+    EXPECT_TRUE(ratesShown);
+    EXPECT_FALSE(taux->Widget()->isVisible());
+
+    int aboutResult = mrNone;
+    WhenShown(*apropos, [&] { altF4(*apropos); });
+    WhenMenu("&A propos");
+    Click(*Form1, "BmpTransparent5");
+    Pump();
+    aboutResult = apropos->ModalResult();
+    EXPECT_EQ(aboutResult, mrCancel);
+    EXPECT_FALSE(apropos->Widget()->isVisible());
+
+    bool aboutAtExit = false;
+    WhenShown(*apropos, [&] {
+        aboutAtExit = true;
+        altF4(*apropos);
+    });
+    altF4(*Form1);
+    EXPECT_TRUE(aboutAtExit);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(SettingsBytes(), kDefaultFile);
+    EXPECT_TRUE(Application.Terminated());
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(DialogsTest, WithAfficherTickedNoAboutWindowAtExitButTheMenuStillShowsIt) {

@@ -129,5 +129,77 @@ TEST_F(KeysTest, HeldKeyTypesRepeatedlyAndReleasesOnce) {
     EXPECT_EQ(PanelText(1), "1519,67991");
 }
 
+// Clicks on keys at double-click speed: each one types, each erase erases.
+TEST_F(KeysTest, QuickClicksOnAKeyEachCount) {
+    Start();
+    Click(*Form1, "T1");
+    Click(*Form1, "T0");
+    SecondQuickClick(Get(*Form1, "T0"));
+    Click(*Form1, "T0");
+    SecondQuickClick(Get(*Form1, "T0"));
+    EXPECT_EQ(Display(), "10000");
+    Click(*Form1, "BmpTransparent1");
+    for (int i = 0; i < 3; ++i) SecondQuickClick(Get(*Form1, "BmpTransparent1"));
+    EXPECT_EQ(Display(), "1");
+    // A currency's flag, label or panel: the second quick click selects too.
+    for (const char* name : {"f1", "m5", "c9"}) {
+        Click(*Form1, "m12");
+        SecondQuickClick(Get(*Form1, name));
+        EXPECT_EQ(Form1->Converter().Current(), name[0] == 'f' ? 1 : name[0] == 'm' ? 5 : 9) << name;
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// Held Backspace on "123456789" erases one character, at the release, however
+// the window system repeats it; held 7 types 7s.
+TEST_F(KeysTest, HeldBackspaceErasesOneCharacterWhicheverWayItRepeats) {
+    Start();
+    for (bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "repeats marked" : "same-time release and press pairs");
+        Type("123456789");
+        ulong time = 5000;
+        KeyPress(Qt::Key_Backspace, "\b", false, time);
+        for (int i = 0; i < 20; ++i) {
+            time += 40;
+            KeyRelease(Qt::Key_Backspace, "\b", marked, time);
+            KeyPress(Qt::Key_Backspace, "\b", marked, time);
+        }
+        EXPECT_EQ(Display(), "123456789");
+        KeyRelease(Qt::Key_Backspace, "\b", false, time + 30);
+        Settle();
+        EXPECT_EQ(Display(), "12345678");
+        KeyPress(Qt::Key_Delete, "\x7f");
+        KeyRelease(Qt::Key_Delete, "\x7f");
+
+        KeyPress(Qt::Key_7, "7", false, 9000);
+        KeyRelease(Qt::Key_7, "7", marked, 9660);
+        KeyPress(Qt::Key_7, "7", marked, 9660);
+        KeyRelease(Qt::Key_7, "7", false, 9700);
+        Settle();
+        EXPECT_EQ(Display(), "77");
+        KeyPress(Qt::Key_Delete, "\x7f");
+        KeyRelease(Qt::Key_Delete, "\x7f");
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// An overflow shows its error; the Enter or Escape that closes the error box
+// is let go over the main window, which did not get its press: nothing
+// converts again. Any key pressed and released here still converts.
+TEST_F(KeysTest, ReleaseOfTheKeyThatClosedTheErrorBoxDoesNotConvertAgain) {
+    Start();  // EUR current
+    Type("1" + std::string(36, '0'));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "Tresilva 99|Floating point overflow.");
+    errors.clear();
+    KeyRelease(Qt::Key_Return, "\r");
+    KeyRelease(Qt::Key_Escape, "\x1b", false, 7000);
+    Settle();
+    EXPECT_TRUE(errors.empty());
+    KeyPress(Qt::Key_Shift, {});
+    KeyRelease(Qt::Key_Shift, {});
+    EXPECT_EQ(errors, std::vector<std::string>{"Tresilva 99|Floating point overflow."});
+}
+
 }  // namespace
 }  // namespace tresilva::test

@@ -8,12 +8,19 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QThread>
+#include <tuple>
 
 #include "FormsHelpers.h"
 #include "platform/ui/BitBtn.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/KeyReleaseFilter.h"
+#include "platform/ui/MessageDialogs.h"
 
 namespace tresilva::test {
 namespace {
@@ -185,6 +192,39 @@ TEST_F(FormTest, WindowManagerCloseGoesThroughClose) {
     EXPECT_EQ(closes, 1);
 }
 
+// Alt+F4 that reaches a window (no window manager took it) is its close
+// request, from whichever control has the focus; F4 alone or with Ctrl is not,
+// and a held Alt+F4 closes one window, not each one its repeats reach.
+TEST_F(FormTest, AltF4IsTheCloseRequestOfTheWindowItReaches) {
+    bool openAfterOtherKeys = false;
+    WhenModal(*form, [&] {
+        Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4);
+        Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::ControlModifier);
+        Send(form->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::ShiftModifier);
+        Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, true, Qt::AltModifier);  // a held one's repeat
+        Pump();
+        openAfterOtherKeys = form->Visible() && form->ModalResult() == mrNone;
+        Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::AltModifier);
+        // Still open: end the run all the same, with a result that tells.
+        QTimer::singleShot(0, form->Widget(), [&] {
+            if (form->Modal() && form->ModalResult() == mrNone) form->SetModalResult(mrAbort);
+        });
+    });
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_TRUE(openAfterOtherKeys);
+    EXPECT_EQ(closes, 1);
+    // A message box answers it as its Escape button.
+    Later([] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        Send(box, QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::AltModifier);
+        QTimer::singleShot(0, box, [box] {
+            if (auto* open = qobject_cast<QMessageBox*>(box); open && open->isVisible()) open->buttons().front()->click();
+        });
+    });
+    EXPECT_EQ(ShowMessageBox("Continuer ?", mtConfirmation, MsgDlgButtons({mbOK, mbCancel})), mrCancel);
+}
+
 TEST_F(FormTest, AnErrorInOnCloseLeavesTheDialogOpenAndIsShown) {
     ErrorCatcher errors;
     bool openAfterError = false;
@@ -249,14 +289,52 @@ TEST_F(FormTest, ClosingTheMainFormEndsTheRunAfterItsCloseEvent) {
     EXPECT_FALSE(form->Visible());
 }
 
+// The keys of a form without controls, as the main window has it: every key
+// reaches the form's own window.
+class FormKeysTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm>(nullptr);
+        form->SetOnKeyPress([this](TObject*, char& key) { log.push_back(std::string("press ") + key); });
+        form->SetOnKeyUp([this](TObject*, std::uint16_t& key, TShiftState) { log.push_back("up " + std::to_string(key)); });
+        form->SetOnClick([this](TObject*) { log.push_back("click"); });
+        form->SetBounds(0, 0, 100, 60);
+        form->Show();
+        Pump();
+    }
+
+    // A key event as a window system sends it: a scan code and a timestamp
+    // in milliseconds (0: none, as synthetic events have).
+    static void Key(QWidget* target, QEvent::Type type, int key, const QString& text, ulong time,
+                    bool repeat = false, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent event(type, key, mods, time != 0 ? 22 : 0, 0, 0, text, repeat);
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(target, &event);
+    }
+    void Key(QEvent::Type type, int key, const QString& text, ulong time, bool repeat = false) {
+        Key(form->Widget(), type, key, text, time, repeat);
+    }
+    // Lets a release held back for pairing go out.
+    static void Settle() {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 3 * KeyReleaseFilter::kPairingMilliseconds) {
+            Application.ProcessMessages();
+            QThread::msleep(5);
+        }
+    }
+
+    std::unique_ptr<TForm> form;
+    std::vector<std::string> log;
+};
+
 struct KeyCase {
     int qtKey;
     Qt::KeyboardModifiers mods;
     std::uint16_t code;
 };
 
-TEST_F(FormTest, KeyReleasesGiveVirtualKeyCodes) {
-    form->Show();
+TEST_F(FormKeysTest, KeyReleasesGiveVirtualKeyCodes) {
     std::vector<std::uint16_t> codes;
     form->SetOnKeyUp([&](TObject*, std::uint16_t& key, TShiftState) { codes.push_back(key); });
     const KeyCase cases[] = {
@@ -275,30 +353,93 @@ TEST_F(FormTest, KeyReleasesGiveVirtualKeyCodes) {
     };
     std::vector<std::uint16_t> expected;
     for (const KeyCase& c : cases) {
-        Send(form->Widget(), QEvent::KeyRelease, c.qtKey, {}, false, c.mods);
+        Key(form->Widget(), QEvent::KeyPress, c.qtKey, {}, 0, false, c.mods);
+        Key(form->Widget(), QEvent::KeyRelease, c.qtKey, {}, 0, false, c.mods);
         expected.push_back(c.code);
     }
     EXPECT_EQ(codes, expected);
 }
 
-TEST_F(FormTest, AHeldKeyGivesRepeatedCharactersButOneRelease) {
-    form->Show();
-    std::string typed;
-    int releases = 0;
-    form->SetOnKeyPress([&](TObject*, char& key) { typed += key; });
-    form->SetOnKeyUp([&](TObject*, std::uint16_t& key, TShiftState) {
-        EXPECT_EQ(key, 53);
-        ++releases;
-    });
+// A held key types repeatedly and releases once, whichever way the window
+// system repeats it.
+struct HeldKeyCase {
+    const char* name;
+    // Each step: press (P) or release (R), timestamp, marked as auto-repeat.
+    std::vector<std::tuple<char, ulong, bool>> steps;
+};
+
+class FormHeldKeyTest : public FormKeysTest, public testing::WithParamInterface<HeldKeyCase> {};
+
+TEST_P(FormHeldKeyTest, RepeatedCharactersButOneRelease) {
+    for (const auto& [kind, time, repeat] : GetParam().steps) {
+        Key(kind == 'P' ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_5, "5", time, repeat);
+    }
+    Settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"press 5", "press 5", "press 5", "up 53"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, FormHeldKeyTest,
+    testing::Values(
+        // Qt marks the repeats (Wayland, where Qt repeats itself; X when Qt sees the pairs).
+        HeldKeyCase{"marked", {{'P', 1000, false}, {'R', 1660, true}, {'P', 1660, true}, {'R', 1700, true},
+                               {'P', 1700, true}, {'R', 1900, false}}},
+        // X without detectable auto-repeat: release and press at the same time, unmarked.
+        HeldKeyCase{"sameTimePairs", {{'P', 1000, false}, {'R', 1660, false}, {'P', 1660, false},
+                                      {'R', 1700, false}, {'P', 1700, false}, {'R', 1900, false}}},
+        // Both at once, as Qt gives them when it sees one pair and misses the next.
+        HeldKeyCase{"mixed", {{'P', 1000, false}, {'R', 1660, true}, {'P', 1660, true}, {'R', 1700, false},
+                              {'P', 1700, false}, {'R', 1900, false}}},
+        // X with detectable auto-repeat: presses only, then the one release.
+        HeldKeyCase{"detectable", {{'P', 1000, false}, {'P', 1660, true}, {'P', 1700, true}, {'R', 1900, false}}},
+        // Synthetic events without timestamps, marked.
+        HeldKeyCase{"untimed", {{'P', 0, false}, {'R', 0, true}, {'P', 0, true}, {'R', 0, true}, {'P', 0, true},
+                                {'R', 0, false}}}),
+    [](const testing::TestParamInfo<HeldKeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FormKeysTest, QuickTapsOfOneKeyEachReleaseInOrder) {
+    Key(QEvent::KeyPress, Qt::Key_5, "5", 1000);
+    Key(QEvent::KeyRelease, Qt::Key_5, "5", 1040);
+    Key(QEvent::KeyPress, Qt::Key_5, "5", 1041);  // another time: a real second tap
+    Key(QEvent::KeyRelease, Qt::Key_5, "5", 1080);
+    Settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"press 5", "up 53", "press 5", "up 53"}));
+}
+
+TEST_F(FormKeysTest, AClickWhileAReleaseWaitsComesAfterIt) {
+    Key(QEvent::KeyPress, Qt::Key_5, "5", 1000);
+    Key(QEvent::KeyRelease, Qt::Key_5, "5", 1040);
     QWidget* w = form->Widget();
-    Send(w, QEvent::KeyPress, Qt::Key_5, "5");
-    Send(w, QEvent::KeyRelease, Qt::Key_5, "5", true);
-    Send(w, QEvent::KeyPress, Qt::Key_5, "5", true);
-    Send(w, QEvent::KeyRelease, Qt::Key_5, "5", true);
-    Send(w, QEvent::KeyPress, Qt::Key_5, "5", true);
-    Send(w, QEvent::KeyRelease, Qt::Key_5, "5", false);
-    EXPECT_EQ(typed, "555");
-    EXPECT_EQ(releases, 1);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"press 5", "up 53", "click"}));
+    Settle();
+    EXPECT_EQ(log.size(), 3u);
+}
+
+// A release reaches the form only when its press did: the Enter that closed
+// another window must not act here when it is let go.
+TEST_F(FormKeysTest, AReleaseWhosePressWentElsewhereIsDropped) {
+    TForm other(nullptr);
+    other.SetBounds(0, 0, 50, 50);
+    std::vector<std::string> otherLog;
+    other.SetOnKeyUp([&](TObject*, std::uint16_t& key, TShiftState) { otherLog.push_back("up " + std::to_string(key)); });
+    other.Show();
+    for (ulong time : {0ul, 2000ul}) {
+        Key(other.Widget(), QEvent::KeyPress, Qt::Key_Return, "\r", time);
+        Key(form->Widget(), QEvent::KeyRelease, Qt::Key_Return, "\r", time ? time + 50 : 0);
+        Key(QEvent::KeyRelease, Qt::Key_Escape, "\x1b", 0);  // no press at all
+    }
+    Settle();
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(otherLog.empty());
+    // The next press and release of that key are the form's again.
+    Key(QEvent::KeyPress, Qt::Key_Return, "\r", 0);
+    Key(QEvent::KeyRelease, Qt::Key_Return, "\r", 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"press \r", "up 13"}));
 }
 
 TEST_F(FormTest, TypedCharactersIncludeBackspaceAndSeparators) {

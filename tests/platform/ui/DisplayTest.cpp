@@ -183,6 +183,26 @@ TEST_F(DisplayTest, ADoubleClickClicksOnceThenDoubleClicks) {
                                              "a up 3,3"}));
 }
 
+// Without an OnDblClick handler, the second press of a double click is a
+// press like any other: a control and the window itself click again.
+TEST_F(DisplayTest, ASecondQuickPressClicksAgainWhereNoDoubleClickIsHandled) {
+    Add("a", Bounds(0, 0, 10, 10));
+    ClickAt(3, 3);
+    Send(QEvent::MouseButtonDblClick, 3, 3);
+    Send(QEvent::MouseButtonRelease, 3, 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"a down 0 3,3", "a click", "a up 3,3", "a down 0 3,3", "a click",
+                                             "a up 3,3"}));
+    log.clear();
+    ClickAt(50, 25);
+    Send(QEvent::MouseButtonDblClick, 50, 25);
+    Send(QEvent::MouseButtonRelease, 50, 25);
+    EXPECT_EQ(log, (std::vector<std::string>{"host click", "host click"}));
+    log.clear();
+    Send(QEvent::MouseButtonDblClick, 3, 3, Qt::RightButton);  // only the left button clicks
+    Send(QEvent::MouseButtonRelease, 3, 3, Qt::RightButton);
+    EXPECT_EQ(log, (std::vector<std::string>{"a down 1 3,3", "a up 3,3"}));
+}
+
 TEST_F(DisplayTest, AControlFreedByItsOwnClickIsNotCalledAgain) {
     FillControl& a = Add("a", Bounds(0, 0, 10, 10));
     a.SetOnClick([&a](TObject*) { delete &a; });
