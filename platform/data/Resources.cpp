@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "platform/data/AsciiCase.h"
+
 namespace tresilva {
 namespace {
 
@@ -24,6 +26,7 @@ std::optional<std::vector<std::uint8_t>> FindResource(std::string_view name) {
     while (wanted.startsWith(QLatin1Char('/'))) wanted.remove(0, 1);
     if (wanted.isEmpty()) return std::nullopt;
     const QString exact = QStringLiteral(":/") + wanted;
+    const std::string wantedText = wanted.toStdString();
     if (QFileInfo(exact).isFile()) return Load(exact);
 
     // Resources are few; a walk over all of them is cheap and always sees
@@ -31,7 +34,7 @@ std::optional<std::vector<std::uint8_t>> FindResource(std::string_view name) {
     QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (path.mid(2).compare(wanted, Qt::CaseInsensitive) == 0) return Load(path);
+        if (SameText(path.mid(2).toStdString(), wantedText)) return Load(path);
     }
     return std::nullopt;
 }
