@@ -6,7 +6,13 @@ PACKAGES := cmake make g++ clang libclang-rt-14-dev pkg-config \
             libgtest-dev libgmock-dev googletest libbenchmark-dev \
             fonts-liberation2 fonts-comic-neue \
             xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox weston qt6-wayland \
-            desktop-file-utils appstream dpkg-dev file
+            desktop-file-utils appstream dpkg-dev file locales
+
+# Locales the tests read the decimal separator from, and run the suite under
+# (tr_TR folds "I" to a dotless "ı"); make setup generates the missing ones.
+LOCALES := fr_FR.UTF-8 en_US.UTF-8 de_DE.UTF-8 tr_TR.UTF-8
+# The locale the suite runs under: make test LOCALE=tr_TR.UTF-8
+LOCALE  ?= C.UTF-8
 
 SANITIZE ?= 0
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
@@ -38,6 +44,17 @@ setup:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+	@generate=""; for l in $(LOCALES); do \
+	  short=$$(echo $$l | sed 's/\.UTF-8$$/.utf8/'); \
+	  locale -a 2>/dev/null | grep -qx "$$short" || generate="$$generate $$l"; \
+	done; \
+	if [ -n "$$generate" ]; then \
+	  echo "Generating locales:$$generate"; \
+	  for l in $$generate; do \
+	    grep -qx "$$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$$l UTF-8" | $(SUDO) tee -a /etc/locale.gen >/dev/null; \
+	  done; \
+	  $(SUDO) locale-gen >/dev/null; \
+	fi
 
 $(STAMP): CMakeLists.txt | setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -49,6 +66,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
+	cmake -S . -B $(BUILD) -DTRESILVA_TEST_LOCALE=$(LOCALE) >/dev/null
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The program looks for its help document in the current directory, so it starts in assets/help.

@@ -8,9 +8,9 @@
 #include "controls/freelib/BmpTransparent.h"
 #include "controls/magiclab/MagicLabel.h"
 #include "core/Currency.h"
+#include "core/DecimalSeparator.h"
 #include "platform/data/IniFile.h"
 #include "platform/os/CurrentDirectory.h"
-#include "platform/os/DecimalSeparator.h"
 #include "platform/os/HelpEngine.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckBox.h"
@@ -39,16 +39,6 @@ namespace {
 constexpr const char* kSettingsFile = "Tresilva.ini";
 constexpr const char* kSection = "Propriétés";
 constexpr const char* kHelpDocument = "DOCFR.HLP";
-
-// The shipped default rates, written with the user's separator so that a first
-// start reads them whatever the region's notation.
-std::string DefaultRate(const char* digits, char separator) {
-    std::string text = digits;
-    for (char& ch : text) {
-        if (ch == ',') ch = separator;
-    }
-    return text;
-}
 
 // An element's name with its number: "c" 12 gives "c12".
 std::string Indexed(const char* prefix, int i, const char* suffix = "") {
@@ -123,7 +113,7 @@ void TForm1::FormCreate(TObject*) {
     const std::string dir = CurrentDirectory();
     StartupDir = dir.empty() || dir.back() == '/' ? dir : dir + "/";
     Application.SetHelpFile(StartupDir.empty() ? std::string() : StartupDir + kHelpDocument);
-    converter_ = std::make_unique<core::TConverter>(*this, core::NormalizeSeparator(RegionalDecimalSeparator()));
+    converter_ = std::make_unique<core::TConverter>(*this, core::RegionalDecimalSeparator());
 }
 
 void TForm1::FormShow(TObject*) {
@@ -136,8 +126,7 @@ void TForm1::FormShow(TObject*) {
     } catch (const std::exception& error) {
         Application.ShowException(error);
     }
-    const int position = config->monnaie().ItemIndex();
-    const int current = position >= 0 && position < core::kCurrencyCount ? position + 1 : core::kEUR;
+    const int current = core::CurrencyOfListPosition(config->monnaie().ItemIndex());
     converter_->SetCurrent(current);
     converter_->SelectCurrency(current);
     converter_->SetSeparatorTyped(false);
@@ -154,10 +143,10 @@ void TForm1::LoadSettings() {
     TIniFile ini(kSettingsFile);
     const char sep = converter_->Separator();
     config->arrondir().SetChecked(ini.ReadBool(kSection, "arrondir", false));
-    config->monnaie().SetItemIndex(ini.ReadInteger(kSection, "monnaie", 11));
-    config->USD().SetText(ini.ReadString(kSection, "USD", DefaultRate("1,15455", sep)));
-    config->GBP().SetText(ini.ReadString(kSection, "GBP", DefaultRate("0,70807", sep)));
-    config->JPY().SetText(ini.ReadString(kSection, "JPY", DefaultRate("129,289", sep)));
+    config->monnaie().SetItemIndex(ini.ReadInteger(kSection, "monnaie", core::kEUR - 1));  // EUR's list position
+    config->USD().SetText(ini.ReadString(kSection, "USD", core::DefaultRateText(core::kUSD, sep)));
+    config->GBP().SetText(ini.ReadString(kSection, "GBP", core::DefaultRateText(core::kGBP, sep)));
+    config->JPY().SetText(ini.ReadString(kSection, "JPY", core::DefaultRateText(core::kJPY, sep)));
     apropos->afficher().SetChecked(ini.ReadBool(kSection, "apropos", false));
 }
 

@@ -1,8 +1,6 @@
 #include "cli/Convert.h"
 
-#include <cstdlib>
 #include <istream>
-#include <locale>
 #include <optional>
 #include <ostream>
 
@@ -164,34 +162,6 @@ int RunConvert(const std::vector<std::string>& args, std::istream& in, std::ostr
     }
     out.flush();
     return anyBadLine ? 2 : anyError ? 1 : 0;
-}
-
-std::string NumericLocaleName(const char* lcAll, const char* lcNumeric, const char* lang) {
-    for (const char* v : {lcAll, lcNumeric, lang}) {
-        if (v != nullptr && *v != '\0') return v;
-    }
-    return "C";
-}
-
-char DecimalPointOfLocale(const std::string& localeName) {
-    const std::locale locale(localeName.c_str());  // throws std::runtime_error when it cannot be read
-    return std::use_facet<std::numpunct<char>>(locale).decimal_point();
-}
-
-char SeparatorOfLocale(const std::string& localeName, DecimalPointLookup lookup) {
-    if (localeName == "C" || localeName == "POSIX" || localeName.compare(0, 2, "C.") == 0) return ',';
-    char point;
-    try {
-        point = lookup(localeName);
-    } catch (const std::exception&) {
-        return ',';
-    }
-    return point == '.' || point == ',' ? point : ',';
-}
-
-char RegionalSeparator() {
-    return SeparatorOfLocale(
-        NumericLocaleName(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
 }
 
 }  // namespace tresilva::cli

@@ -5,9 +5,14 @@ include(GoogleTest)
 # Where the tests find the committed assets and other source-tree data.
 set(TRESILVA_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 
+# The locale the tests run under (LC_ALL and LANG). The results must not depend
+# on it: `make test LOCALE=tr_TR.UTF-8` runs the suite where "I" folds to "ı".
+set(TRESILVA_TEST_LOCALE "C.UTF-8" CACHE STRING "Locale the tests run under")
+
 # tresilva_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
-# One GoogleTest executable; every case becomes a CTest test. Tests run on Qt's
-# offscreen platform and never depend on the machine's locale.
+# One GoogleTest executable; every case becomes a CTest test, named by the
+# suite's own name generator (NO_PRETTY_VALUES: never a parameter's bytes).
+# Tests run on Qt's offscreen platform.
 function(tresilva_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -16,7 +21,8 @@ function(tresilva_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config"
+    NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${TRESILVA_TEST_LOCALE};LANG=${TRESILVA_TEST_LOCALE};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config"
                TIMEOUT 300)
 endfunction()
 

@@ -39,18 +39,21 @@ void TConverter::LoadEditableRates(const std::string& usd, const std::string& gb
 // ---------------------------------------------------------------- conversion and formatting
 
 void TConverter::Convert() {
-    const std::string t = window_.DisplayText();  // step 1
-    std::string_view parse = t;                    // step 2: only "." is dropped
+    const std::string t = window_.DisplayText();
+    // A trailing "." is dropped before reading (a trailing "," is not): "12." reads as 12.
+    std::string_view parse = t;
     if (!parse.empty() && parse.back() == '.') parse.remove_suffix(1);
-    const std::string parseText = Utf8Prefix(parse, 255);
-    window_.SetPanelCaption(current_, t);  // step 3
-    const Extended a = ParseDecimal(parseText, separator_);  // step 4
-    const Float48 e = Float48::Store(Divide(a, rates_[static_cast<std::size_t>(current_)].Load()));  // step 5
+    const std::string parseText = Utf8Prefix(parse, kMaxTextLength);
+    // The source panel shows the display text as typed, before any error can stop the conversion.
+    window_.SetPanelCaption(current_, t);
+    const Extended a = ParseDecimal(parseText, separator_);
+    // The amount in euros, stored as a Float48 like every rate.
+    const Float48 e = Float48::Store(Divide(a, rates_[static_cast<std::size_t>(current_)].Load()));
     const Extended euro = e.Load();
-    for (int j = 1; j <= kCurrencyCount; ++j) {  // step 6
+    for (int j = 1; j <= kCurrencyCount; ++j) {
         if (j == current_) continue;
         const Float48 v = Float48::Store(Multiply(euro, rates_[static_cast<std::size_t>(j)].Load()));
-        core::FormatAmount(v, 15, 5, separator_, scratch_);
+        core::FormatAmount(v, kResultWidth, kResultDecimals, separator_, scratch_);
         // ApplyRounding, the option read afresh for every result; off, the
         // five-decimal text goes to the panel without a copy.
         if (window_.RoundingOption()) window_.SetPanelCaption(j, core::ApplyRounding(scratch_, true, separator_));
@@ -69,14 +72,17 @@ std::string TConverter::ApplyRounding(const std::string& text) {
 // ---------------------------------------------------------------- amount entry
 
 void TConverter::AppendChar(char ch) {
-    if (!(separatorTyped_ && IsSeparatorChar(ch))) {  // step 1
-        std::string text = window_.DisplayText();      // step 2
+    // A second separator in the same amount is ignored.
+    if (!(separatorTyped_ && IsSeparatorChar(ch))) {
+        std::string text = window_.DisplayText();
+        // A digit replaces the lone "0"; a separator is appended to it.
         if (text == "0" && !IsSeparatorChar(ch)) text.assign(1, ch);
         else text.push_back(ch);
         window_.SetDisplayText(text);
-        Convert();  // step 3
+        Convert();
     }
-    if (IsSeparatorChar(ch)) separatorTyped_ = true;  // step 4
+    // Set only once Convert succeeded: a failed conversion leaves it unset.
+    if (IsSeparatorChar(ch)) separatorTyped_ = true;
 }
 
 void TConverter::FlashKey(char ch) {
@@ -90,30 +96,34 @@ void TConverter::FlashKey(char ch) {
 
 void TConverter::EraseStep(std::string& s) {
     const std::string_view last = Utf8Last(s);
-    if (last.size() == 1 && IsSeparatorChar(last[0])) separatorTyped_ = false;  // step 1
-    if (Utf8Length(s, 2) > 1) s = Utf8DropLast(s);                              // step 2
+    // Erasing the separator allows a new one.
+    if (last.size() == 1 && IsSeparatorChar(last[0])) separatorTyped_ = false;
+    // The last character goes; a single character becomes "0".
+    if (Utf8Length(s, 2) > 1) s = Utf8DropLast(s);
     else s.assign(1, '0');
 }
 
-std::string TConverter::EraseCopy() { return Utf8Prefix(window_.DisplayText(), 255); }
+std::string TConverter::EraseCopy() { return Utf8Prefix(window_.DisplayText(), kMaxTextLength); }
 
 void TConverter::FormKeyPress(char& key) {
     const bool digit = key >= '0' && key <= '9';
-    if (!digit && !IsSeparatorChar(key)) return;  // step 1
-    if (IsSeparatorChar(key)) key = separator_;   // step 2
-    AppendChar(key);                              // step 3
+    if (!digit && !IsSeparatorChar(key)) return;
+    // Either "." or "," types the user's separator, and the caller sees it changed.
+    if (IsSeparatorChar(key)) key = separator_;
+    AppendChar(key);
     FlashKey(key);
 }
 
 void TConverter::FormKeyUp(std::uint16_t key) {
-    std::string s = EraseCopy();  // step 1
-    if (key == 8) {               // step 2
+    std::string s = EraseCopy();
+    if (key == kKeyBackspace) {
         EraseStep(s);
-    } else if (key == 46) {
+    } else if (key == kKeyDelete) {
         s.assign(1, '0');
         separatorTyped_ = false;
     }
-    window_.SetDisplayText(s);  // step 3
+    // Every released key writes the (cut) display back and converts.
+    window_.SetDisplayText(s);
     Convert();
 }
 

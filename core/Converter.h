@@ -1,11 +1,11 @@
 #pragma once
-// The converter (Parts 1.1 to 1.4): its state (`rates`, `current`,
+// The converter: its state (`rates`, `current`,
 // `separatorTyped`, `separator`) and its operations. The main window owns one
 // TConverter and forwards its handlers to it; the converter reaches the window
 // only through TConverterWindow.
 //
 // Errors are exceptions derived from ECoreError (core/Errors.h) carrying the
-// Parts' exact messages. An operation that fails stops where it fails and undoes
+// exact messages the user sees. An operation that fails stops where it fails and undoes
 // nothing: panels already written stay written, rates already loaded stay loaded,
 // and after a failed Convert the calling handler's remaining steps do not run
 // (the key does not flash, an appended separator does not set separatorTyped,
@@ -19,6 +19,11 @@
 #include "core/Float48.h"
 
 namespace tresilva::core {
+
+// The key codes of the key-release handler: backspace erases the last
+// character, delete clears the amount to "0".
+constexpr std::uint16_t kKeyBackspace = 8;
+constexpr std::uint16_t kKeyDelete = 46;
 
 // Only "." and "," are separators: any other character gives ",".
 constexpr char NormalizeSeparator(char c) { return c == '.' ? '.' : ','; }
@@ -64,11 +69,11 @@ public:
     void FlashKey(char ch);
     // The erase step on `s` (an erase copy): may clear separatorTyped.
     void EraseStep(std::string& s);
-    // The display text cut to its first 255 characters.
+    // The display text cut to its first kMaxTextLength characters.
     std::string EraseCopy();
     // The typed-character handler: `key` may be changed (a "." or "," becomes the separator).
     void FormKeyPress(char& key);
-    // The key-release handler: 8 is backspace, 46 delete; every key converts.
+    // The key-release handler: kKeyBackspace, kKeyDelete; every key converts.
     void FormKeyUp(std::uint16_t key);
     // T0Click..T9Click ('0'..'9') and TPClick (kSeparatorKey). Any other key
     // throws std::invalid_argument before doing anything.

@@ -1,7 +1,8 @@
 #pragma once
 // The one interface through which the converter reaches the main window: exactly
-// the operations that Parts 1.2, 1.3 and 1.4 list. The main window (app/)
-// implements it; the tests implement it with a recording fake.
+// the operations that conversion, amount entry and currency selection need.
+// The main window (app/) implements it; the tests implement it with a
+// recording fake.
 //
 // Currency indexes are 1..15 (the converter never passes another). Colours are
 // 0x00BBGGRR values. Keys are named by the last character of their widget name:

@@ -1,9 +1,9 @@
 #pragma once
-// The converter's errors. Each carries the exact message of the Parts; the
+// The converter's errors. Each carries the exact message the user sees; the
 // application's error display shows what() followed by ".".
 //
 // They are raised by explicit checks (never by floating-point traps) and leave
-// everything already written as it is (Parts 1.1 to 1.4, "Failure handling").
+// everything already written as it is.
 #include <stdexcept>
 #include <string>
 
@@ -37,7 +37,7 @@ public:
     EInvalidOp() : ECoreError("Invalid floating point operation") {}
 };
 
-// A result beyond the range of the extended format or of Float48 (Parts 1.1, 1.2).
+// A result beyond the range of the extended format or of Float48.
 class EOverflow : public ECoreError {
 public:
     EOverflow() : ECoreError("Floating point overflow") {}

@@ -1,9 +1,9 @@
 #pragma once
-// The extended-precision format of the Parts: the x86-64 80-bit x87 long double
+// The extended-precision format: the x86-64 80-bit x87 long double
 // (64-bit significand with explicit integer bit, 15-bit exponent), rounding to
 // nearest, ties to even.
 //
-// Invalid operation, division by zero and overflow are errors of the Parts. They
+// Invalid operation, division by zero and overflow are errors the user sees. They
 // are detected here by explicit checks before or after each operation; the FPU's
 // exception masks are never touched and no trap is ever relied on. Underflow and
 // inexact results are not errors.

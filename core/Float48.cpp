@@ -14,7 +14,7 @@ Float48 Float48::Store(Extended x) {
     // Float48's smallest value: its biased Float48 exponent is 0 or less.
     if (biased == 0) return Float48();
 
-    // Step 2: keep the top 40 bits, add one if the highest of the 24 dropped bits is 1.
+    // Keep the top 40 bits, add one if the highest of the 24 dropped bits is 1.
     std::uint64_t kept = parts.significand >> 24;
     if ((parts.significand >> 23) & 1) ++kept;
     int power = biased - kExtendedBias;  // power of two of the leading bit
@@ -23,12 +23,13 @@ Float48 Float48::Store(Extended x) {
         ++power;
     }
 
-    // Step 3.
+    // Float48's exponent byte holds the power biased by 129; zero means zero.
     const int e = power + 129;
-    if (e > 255) throw EOverflow();
+    if (e > 0xFF) throw EOverflow();
     if (e <= 0) return Float48();
 
-    // Step 4.
+    // Byte 0 the exponent, bytes 1..5 the 39 fraction bits (the leading 1 is
+    // implied) with the sign in the top bit of byte 5.
     const std::uint64_t fraction = kept & ((std::uint64_t{1} << 39) - 1);
     Bytes b{};
     b[0] = static_cast<std::uint8_t>(e);

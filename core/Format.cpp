@@ -9,7 +9,7 @@
 namespace tresilva::core {
 namespace {
 
-// Powers of ten for step 2 of the writer, each the nearest extended value (the
+// Powers of ten for the writer's scaling, each the nearest extended value (the
 // compiler reads the literals correctly rounded; 10^0..10^27 are exact).
 constexpr Extended kPow10Low[32] = {
     1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L,
@@ -41,11 +41,11 @@ constexpr Extended kPow10High[155] = {
 
 constexpr std::uint64_t kTen18 = 1000000000000000000ull;
 
-// Steps 4 and 5: the first character and the digits after it, rounded to n digits.
+// The first character and the digits after it, rounded to n digits.
 struct Digits {
-    char first;      // '0' or '1'
-    char after[18];  // digits after the first character; beyond 18 they are '0'
-    char At(int i) const { return i < 18 ? after[i] : '0'; }
+    char first;                      // '0' or '1'
+    char after[kMaxWrittenDigits];  // digits after the first character; beyond them '0'
+    char At(int i) const { return i < kMaxWrittenDigits ? after[i] : '0'; }
 };
 
 // t := m x 10^17 in extended, rounded to an integer to nearest, ties to even.
@@ -86,7 +86,7 @@ Digits MakeDigits(Extended m, int n) {
         d.after[i] = kPairs[2 * pair];
         d.after[i + 1] = kPairs[2 * pair + 1];
     }
-    if (n < 18 && d.after[n] >= '5') {
+    if (n < kMaxWrittenDigits && d.after[n] >= '5') {
         int i = n - 1;
         while (i >= 0 && d.after[i] == '9') d.after[i--] = '0';
         if (i >= 0) ++d.after[i];
@@ -100,11 +100,12 @@ Digits MakeDigits(Extended m, int n) {
 void WriteFixed(Extended x, int width, int decimals, std::string& out) {
     if (std::isnan(x)) throw EInvalidOp();
     if (std::isinf(x)) throw EOverflow();
-    const int w = std::min(width, 255);  // step 1
+    const int w = std::min(width, static_cast<int>(kMaxTextLength));
     const int dec = std::max(decimals, 1);
     const bool negative = x < 0;
 
-    Extended m = std::fabs(x);  // step 2
+    // m := |x| / 10^k, each division one extended operation, until m < 16.
+    Extended m = std::fabs(x);
     int k = 0;
     if (m >= 10) {
         for (;;) {
@@ -122,10 +123,10 @@ void WriteFixed(Extended x, int width, int decimals, std::string& out) {
     }
 
     out.clear();
-    if (k >= 36) {  // step 3: the exponent form (step 8)
-        const int g = std::clamp(w - 8, 1, 18);
+    if (k >= kExponentFormPower) {
+        const int g = std::clamp(w - 8, 1, kMaxWrittenDigits);
         const Digits d = MakeDigits(m, g);
-        char shown[18];
+        char shown[kMaxWrittenDigits];
         int exponent;
         if (d.first == '1') {
             shown[0] = '1';
@@ -151,12 +152,13 @@ void WriteFixed(Extended x, int width, int decimals, std::string& out) {
         return;
     }
 
-    const int n = k + 1 + dec;          // step 5
-    const Digits d = MakeDigits(m, n);  // steps 4 and 5
-    // Step 6: the integer digits are the first character if it is "1", then k + 1
-    // digits; the decimals are the next dec digits.
+    // The k + 1 integer digits and dec decimals, rounded at the last decimal.
+    const int n = k + 1 + dec;
+    const Digits d = MakeDigits(m, n);
+    // The integer digits are the first character if it is "1", then k + 1
+    // digits; the decimals are the next dec digits. Blanks in front fill the field.
     const int length = (negative ? 1 : 0) + (d.first == '1' ? 1 : 0) + (k + 1) + 1 + dec;
-    const int pad = length < w ? w - length : 0;  // step 7
+    const int pad = length < w ? w - length : 0;
     out.assign(static_cast<std::size_t>(pad + length), ' ');
     char* p = out.data() + pad;
     if (negative) *p++ = '-';
@@ -173,7 +175,7 @@ std::string WriteFixed(Extended x, int width, int decimals) {
 }
 
 void FormatAmount(Float48 value, int width, int decimals, char separator, std::string& out) {
-    WriteFixed(value.Load(), width + decimals + 1, decimals, out);
+    WriteFixed(value.Load(), FieldWidth(width, decimals), decimals, out);
     for (char& c : out) {
         if (c == '.' || c == ',') c = separator;
     }
@@ -190,9 +192,9 @@ std::string ApplyRounding(const std::string& text, bool rounding, char separator
     const std::size_t sep = text.find_first_of(".,");
     if (sep != std::string::npos && Utf8Length(std::string_view(text).substr(sep + 1), 3) >= 3) {
         const Float48 w = Float48::Store(ParseDecimal(text, separator));
-        return FormatAmount(w, 15, 2, separator);
+        return FormatAmount(w, kResultWidth, kRoundedDecimals, separator);
     }
-    return Utf8Prefix(text, 255);
+    return Utf8Prefix(text, kMaxTextLength);
 }
 
 }  // namespace tresilva::core

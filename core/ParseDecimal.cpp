@@ -217,27 +217,28 @@ Extended ParseExact(std::string_view text, bool negative, const DigitAt& digitAt
 Extended ParseDecimal(std::string_view text, char separator) {
     const std::size_t size = text.size();
     std::size_t i = 0;
-    while (i < size && text[i] == ' ') ++i;  // step 1
+    while (i < size && text[i] == ' ') ++i;
     bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-')) {  // step 2
+    if (i < size && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
-    const std::size_t intBegin = i;  // step 3
+    const std::size_t intBegin = i;
     while (i < size && IsDigit(text[i])) ++i;
     const std::size_t intEnd = i;
     std::size_t fracBegin = i, fracEnd = i;
     bool sawSeparator = false;
-    if (i < size && text[i] == separator) {  // step 4
+    if (i < size && text[i] == separator) {
         sawSeparator = true;
         ++i;
         fracBegin = i;
         while (i < size && IsDigit(text[i])) ++i;
         fracEnd = i;
     }
-    if (intEnd == intBegin && !sawSeparator) throw EConvertError(std::string(text));  // step 5
+    // A separator alone reads as 0; no digit and no separator is no number.
+    if (intEnd == intBegin && !sawSeparator) throw EConvertError(std::string(text));
 
-    std::int64_t exponent = 0;  // step 6
+    std::int64_t exponent = 0;
     if (i < size && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool expNegative = false;
@@ -251,10 +252,10 @@ Extended ParseDecimal(std::string_view text, char separator) {
         }
         if (expNegative) exponent = -exponent;
     }
-    while (i < size && text[i] == ' ') ++i;  // step 7
+    while (i < size && text[i] == ' ') ++i;
     if (i != size) throw EConvertError(std::string(text));
 
-    // Step 8. The digits, integer part then fraction, form D; value = D x 10^e10.
+    // The digits, integer part then fraction, form D; value = D x 10^e10.
     const std::int64_t fracCount = static_cast<std::int64_t>(fracEnd - fracBegin);
     auto digitAt = [&](std::size_t k) {  // k-th digit of D, counting from 0
         const std::size_t intCount = intEnd - intBegin;

@@ -16,7 +16,7 @@ namespace tresilva::core {
 //
 // What the reading guarantees: the result is always the exact decimal value of
 // the text rounded once to extended precision (to nearest, ties to even),
-// subnormal results included; this covers and extends the Part's guarantee for
+// subnormal results included; this covers and extends the usual guarantee for
 // texts of at most 19 digits with powers of ten between -27 and 27 (which take a
 // single exact multiplication or division). Longer texts and other powers go
 // through exact big-integer arithmetic; beyond 12000 significant digits the rest

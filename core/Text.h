@@ -1,5 +1,5 @@
 #pragma once
-// Texts are UTF-8; every length limit of the Parts counts characters (code
+// Texts are UTF-8; every length limit counts characters (code
 // points), never splits one. A byte that is not a continuation byte starts a
 // character, so malformed input is still cut safely.
 #include <cstddef>
@@ -7,6 +7,10 @@
 #include <string_view>
 
 namespace tresilva::core {
+
+// The longest text the converter reads or writes, in characters: a display
+// text is cut to it before reading or erasing, and no result field is wider.
+constexpr std::size_t kMaxTextLength = 255;
 
 inline bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 

@@ -160,7 +160,7 @@ void CastShadow(TCanvas& Surface, int Left, int Top, int Right, int Bottom, int 
 void TileBitmap(TCanvas& Surface, int X, int Y, int Width, int Height, const TBitmap& Tile) {
     const int tw = Tile.Width(), th = Tile.Height();
     if (tw <= 0 || th <= 0) return;
-    // Only the part of the tiled area that the canvas can change is built:
+    // Only the piece of the tiled area that the canvas can change is built:
     // the picture is the same, and an area of any size costs what is visible.
     const Area w = WritableArea(Surface);
     const i64 ax0 = std::max<i64>(X, w.x0), ay0 = std::max<i64>(Y, w.y0);

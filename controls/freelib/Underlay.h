@@ -3,7 +3,7 @@
 // control, in the control's own coordinates, changed off-screen and written
 // back with one block copy.
 //
-// Only the part of the control that its canvas can write (the area being
+// Only the area of the control that its canvas can write (the area being
 // repainted) is copied: every shading step reads and writes the same pixel,
 // so the rest could never show. The copy's canvas keeps the control's
 // coordinates, so checkerboards and shadow bounds are counted from the

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 
+#include "platform/data/AsciiCase.h"
+
 namespace tresilva {
 namespace {
 
@@ -40,6 +42,7 @@ std::optional<std::vector<std::uint8_t>> FindResource(std::string_view name) {
     while (wanted.startsWith(QLatin1Char('/'))) wanted.remove(0, 1);
     if (wanted.isEmpty()) return std::nullopt;
     const QString exact = QStringLiteral(":/") + wanted;
+    const std::string wantedText = wanted.toStdString();
     if (QFileInfo(exact).isFile()) return Load(exact);
 
     // Folder by folder, each name matched without regard to case.

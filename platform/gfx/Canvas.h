@@ -35,8 +35,12 @@ enum : unsigned {
     DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800,
 };
 
-// What a classic 256-character drawing buffer holds of a text: up to a zero
-// character, at most 255 characters (a UTF-8 sequence is never split).
+// The most characters drawn of one text: what a classic 256-character
+// drawing buffer holds besides its terminating zero.
+constexpr int kMaxDrawnCharacters = 255;
+
+// What that buffer holds of a text: up to a zero character, at most
+// kMaxDrawnCharacters characters (a UTF-8 sequence is never split).
 std::string DrawTextBuffer(const std::string& text);
 
 class TCanvas {

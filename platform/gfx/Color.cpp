@@ -1,8 +1,9 @@
 #include "platform/gfx/Color.h"
 
 #include <array>
-#include <cctype>
 #include <cstddef>
+
+#include "platform/data/AsciiCase.h"
 
 namespace tresilva {
 
@@ -86,12 +87,6 @@ constexpr NamedColor kNames[] = {
     {"clInfoBk", clInfoBk},
 };
 
-bool EqualNoCase(const char* a, const char* b) {
-    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
-    }
-    return *a == *b;
-}
 
 }  // namespace
 
@@ -105,7 +100,7 @@ TColor ColorToRGB(TColor color) {
 bool ColorFromName(const char* name, TColor& out) {
     if (name == nullptr) return false;
     for (const NamedColor& entry : kNames) {
-        if (EqualNoCase(entry.name, name)) {
+        if (SameText(entry.name, name)) {
             out = entry.value;
             return true;
         }

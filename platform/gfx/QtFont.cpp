@@ -3,14 +3,13 @@
 #include <QString>
 #include <algorithm>
 
+#include "platform/data/AsciiCase.h"
+
 namespace tresilva {
 
 std::string SubstituteFace(const std::string& face) {
-    const QString name = QString::fromStdString(face);
-    if (name.compare("Arial", Qt::CaseInsensitive) == 0 || name.compare("MS Sans Serif", Qt::CaseInsensitive) == 0) {
-        return "Liberation Sans";
-    }
-    if (name.compare("Comic Sans MS", Qt::CaseInsensitive) == 0) return "Comic Neue";
+    if (SameText(face, "Arial") || SameText(face, "MS Sans Serif")) return "Liberation Sans";
+    if (SameText(face, "Comic Sans MS")) return "Comic Neue";
     return face;
 }
 

@@ -1,20 +1,12 @@
 #include "platform/ui/Component.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/data/AsciiCase.h"
 #include "platform/ui/Properties.h"
 #include "platform/ui/Reader.h"
 
 namespace tresilva {
-
-namespace {
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-}  // namespace
 
 TComponent::TComponent(TComponent* owner) {
     if (owner) owner->InsertComponent(this);

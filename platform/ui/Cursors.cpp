@@ -1,8 +1,9 @@
 #include "platform/ui/Cursors.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
+
+#include "platform/data/AsciiCase.h"
 
 namespace tresilva {
 
@@ -22,11 +23,6 @@ constexpr Named kNames[] = {
     {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll},
 };
 
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 bool Bit(const std::array<std::uint8_t, TCursorImage::Size * TCursorImage::Size / 8>& mask, int x, int y) {
     if (x < 0 || y < 0 || x >= TCursorImage::Size || y >= TCursorImage::Size) return false;

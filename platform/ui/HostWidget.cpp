@@ -40,7 +40,7 @@ TShiftState ShiftOf(const QMouseEvent& event) {
     return s;
 }
 
-// The part of a hint shown over the control: what stands before a "|".
+// The hint shown over the control: what stands before a "|".
 QString ShortHint(const std::string& hint) {
     const auto bar = hint.find('|');
     return QString::fromStdString(bar == std::string::npos ? hint : hint.substr(0, bar));

@@ -1,18 +1,13 @@
 #include "platform/ui/Properties.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
+
+#include "platform/data/AsciiCase.h"
 
 namespace tresilva {
 
 namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 const TPropInfo* FindIn(const std::vector<TPropInfo>& list, std::string_view name) {
     for (const auto& p : list) {

@@ -1,12 +1,12 @@
 #include "platform/ui/Reader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <limits>
 #include <optional>
 
+#include "platform/data/AsciiCase.h"
 #include "platform/data/LayoutParser.h"
 #include "platform/data/Resources.h"
 #include "platform/gfx/Color.h"
@@ -21,15 +21,6 @@ namespace tresilva {
 
 namespace {
 
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 [[noreturn]] void BadValue(const std::string& detail) { throw ELayoutBadValue(detail); }
 
@@ -159,7 +150,7 @@ void TReader::ReadProperties(TComponent& instance, const TLayoutObject& node) {
             }
             if (!p) {
                 const bool event = property.name.size() > 2 && property.name.compare(0, 2, "On") == 0 &&
-                                   std::isupper(static_cast<unsigned char>(property.name[2]));
+                                   IsAsciiUpper(property.name[2]);
                 throw ELayoutError(layout_.file, property.line, (event ? "unknown event " : "unknown property ") + where);
             }
             try {

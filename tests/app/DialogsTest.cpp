@@ -358,7 +358,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, WebPageTest,
                          testing::Values(WebCase{"&Site web (téléchargement)", mrCancel},
                                          WebCase{"&Site web (téléchargement)", mrOk},
                                          WebCase{"BmpAnime2", mrOk}, WebCase{"MagicLabel1", mrCancel},
-                                         WebCase{"MagicLabel1", mrOk}));
+                                         WebCase{"MagicLabel1", mrOk}),
+                         [](const auto& info) {
+                             const WebCase& c = info.param;
+                             return std::string(c.via[0] == '&' ? "Menu" : c.via) +
+                                    (c.answer == mrOk ? "_OK" : "_Annuler");
+                         });
 
 TEST_F(DialogsTest, CatalogueFromAStartDirectoryWithABlank) {
     const fs::path dir = root / "dossier avec blanc; et $HOME";

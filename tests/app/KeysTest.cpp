@@ -59,7 +59,8 @@ TEST_P(CurrencyClickTest, LabelFlagOrPanelOfDemMakesItCurrent) {
     EXPECT_EQ(Display(), "100");
 }
 
-INSTANTIATE_TEST_SUITE_P(Elements, CurrencyClickTest, testing::Values("m1", "f1", "c1"));
+INSTANTIATE_TEST_SUITE_P(Elements, CurrencyClickTest, testing::Values("m1", "f1", "c1"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(KeysTest, EveryCurrencyElementCallsItsOwnSlot) {
     Start();

@@ -91,7 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"monnaie=un\r\narrondir=oui\r\n", 12, 11, false, "Euro"},
                     // Outside the list: no selection, and the euro is current.
                     StoredCase{"monnaie=15\r\n", 12, -1, false, "Euro"},
-                    StoredCase{"monnaie=-1\r\n", 12, -1, false, "Euro"}));
+                    StoredCase{"monnaie=-1\r\n", 12, -1, false, "Euro"}),
+    // Named after the keys: "monnaie=-1\r\n" gives monnaie_1 and "MONNAIE=0x0C\r\narrondir=2\r\n"
+    // MONNAIE_0x0C_arrondir_2.
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.keys; *p != '\0'; ++p) {
+            const char c = *p;
+            const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            if (alnum) name += c;
+            else if (!name.empty() && name.back() != '_') name += '_';
+        }
+        while (!name.empty() && name.back() == '_') name.pop_back();
+        return name;
+    });
 
 TEST_F(StartupTest, DefaultRatesFollowTheRegionsSeparator) {
     SetSeparator('.');

@@ -85,7 +85,7 @@ TEST(AssetPixels, KeyPicturesAreWhiteOnlyInTheirBackground) {
         // counter inside it (as in 0, 4, 6, 8, 9), never a highlight.
         EXPECT_EQ(bmp.Pixel(0, 0), kWhite) << "top-left pixel";
         for (const WhiteRegion& region : WhiteRegions(bmp))
-            EXPECT_TRUE(region.border || region.size >= 6) << "a white speck of " << region.size << " pixels in the glyph";
+            EXPECT_TRUE(region.border || region.size >= 6) << "a white fleck of " << region.size << " pixels in the glyph";
         int glyph = 0, light = 0;
         long r = 0, b = 0;
         for (int y = 0; y < bmp.Height(); ++y)

@@ -66,7 +66,7 @@ public:
         }
         return out;
     }
-    // True when a conversion wrote the source panel (a Convert ran past step 3).
+    // True when a conversion got as far as writing the source panel.
     bool Converted() const { return !CallsStartingWith("SetPanelCaption").empty(); }
 
     std::string display = "0";

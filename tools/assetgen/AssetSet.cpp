@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 
+#include "platform/data/AsciiCase.h"
 #include "tools/assetgen/BmpWriter.h"
 #include "tools/assetgen/EuroAnimation.h"
 #include "tools/assetgen/Flags.h"
@@ -111,7 +112,7 @@ AssetSet BuildAssets() {
     SheetRow flagRow{"Flags 16 x 11, 256 colours", {}, {}, 4, Backdrop::None, 0};
     for (const Flag& flag : AllFlags()) {
         std::string file = flag.code;
-        for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : file) c = AsciiLower(c);
         const Palette palette = BuildPalette({flag.image});
         b.Bmp8("flags/" + file + ".bmp", Quantise(flag.image, palette), "flag of " + flag.country + " (" + flag.code + "), black frame");
         flagRow.images.push_back(flag.image);

@@ -12,7 +12,8 @@ namespace {
 constexpr int kMargin = 16, kGap = 14, kTitle = 24, kCaption = 16;
 
 QImage Zoomed(const QImage& image, int zoom) {
-    return image.scaled(image.width() * zoom, image.height() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Unsmoothed scaling (QImage's default), so every pixel stays a square.
+    return image.scaled(image.width() * zoom, image.height() * zoom);
 }
 
 // The picture with its top-left colour transparent, laid on the marble.

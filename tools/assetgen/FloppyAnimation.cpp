@@ -37,7 +37,7 @@ QColor ArrowRed(double depth) {
                   static_cast<int>(std::lround(10 + 20 * t)));
 }
 
-// Draws the part of the arrow on one side of the disk (front or back).
+// Draws the piece of the arrow on one side of the disk (front or back).
 void DrawArrow(QPainter& p, double head, bool front) {
     constexpr int kSteps = 48;
     for (int i = 0; i < kSteps; ++i) {

@@ -72,7 +72,10 @@ TEST(BmpTransparent, KeysAndButtonsOfTheMainWindow) {
 }
 
 TEST(BmpTransparent, AutoTakesTheTopLeftColourOtherwiseTransparentColorIsTheKey) {
-    const TPicture glyph = Glyph(10, 10);
+    // The glyph has one pixel of the button face's grey, (192, 192, 192), so
+    // that a system colour resolved before the comparison would let it through.
+    TPicture glyph = Glyph(10, 10);
+    glyph.Bitmap().SetPixel(3, 4, RGB(192, 192, 192));
     struct Case {
         bool autoKey;
         TColor transparent;
@@ -82,7 +85,7 @@ TEST(BmpTransparent, AutoTakesTheTopLeftColourOtherwiseTransparentColorIsTheKey)
         {true, RGB(5, 5, 40), kCorner},         // TransparentColor has no effect
         {false, RGB(5, 5, 40), RGB(5, 5, 40)},  // one inner pixel let through, the corner colour drawn
         {false, clOlive, clOlive},              // the default key: nothing in the glyph matches
-        {false, clBtnFace, clBtnFace},          // a system colour matches no pixel
+        {false, clBtnFace, clBtnFace},          // a system colour matches no pixel, not even its grey
     };
     for (const Case& c : cases) {
         FixtureHost host(Pattern(20, 20));

@@ -77,26 +77,28 @@ TEST(IntensityFilter, BorderOfWidthFiveOn400By41) {
     }
     for (int y = 6; y <= 35; ++y)
         for (int x = 6; x <= 394; ++x) add(x, y, -30);
-    EXPECT_TRUE(SameGrid(expected, Deltas(host.Background(), host.Surface())));
-    // The figures: the sides' depths on the surface and the inner area.
-    EXPECT_EQ(expected[3][200], 40);
-    EXPECT_EQ(expected[5][200], 40);
-    EXPECT_EQ(expected[6][200], -30);
-    EXPECT_EQ(expected[35][200], -30);
-    EXPECT_EQ(expected[36][200], -40);
-    EXPECT_EQ(expected[20][5], 40);
-    EXPECT_EQ(expected[20][394], -30);
-    EXPECT_EQ(expected[20][395], -40);
+    const DeltaGrid actual = Deltas(host.Background(), host.Surface());
+    EXPECT_TRUE(SameGrid(expected, actual));
+    // The figures, on the painted surface: the sides' depths and the inner area.
+    EXPECT_EQ(actual[3][200], 40);
+    EXPECT_EQ(actual[5][200], 40);
+    EXPECT_EQ(actual[6][200], -30);
+    EXPECT_EQ(actual[35][200], -30);
+    EXPECT_EQ(actual[36][200], -40);
+    EXPECT_EQ(actual[20][5], 40);
+    EXPECT_EQ(actual[20][394], -30);
+    EXPECT_EQ(actual[20][395], -40);
 }
 
 TEST(IntensityFilter, LowQualityCountsFromTheFiltersCorner) {
+    // At an odd Left + Top the host's board would be the complement.
     FixtureHost host(Grey(12, 6));
-    Filter(host, 3, 1, 8, 4, -10, quLow, false);
+    Filter(host, 3, 2, 8, 4, -10, quLow, false);
     host.PaintAll();
     DeltaGrid expected = Zeros(12, 6);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
-            if ((x + y) % 2 == 0) expected[1 + y][3 + x] = -10;
+            if ((x + y) % 2 == 0) expected[2 + y][3 + x] = -10;
     EXPECT_TRUE(SameGrid(expected, Deltas(host.Background(), host.Surface())));
 }
 

@@ -30,29 +30,30 @@ TEST(Pad3D, KeypadPadPixelByPixel) {
     FixtureHost host(Grey(140, 225));
     KeypadPad(host, 3, 5);
     host.PaintAll();
-    const DeltaGrid expected = Placed(KeypadPadDeltas(), 140, 225, 3, 5);
-    EXPECT_TRUE(SameGrid(expected, Deltas(host.Background(), host.Surface())));
-    // The diagonals named by the figures: twice lighter, twice darker, and
-    // lighter then darker.
-    const DeltaGrid pad = KeypadPadDeltas();
-    EXPECT_EQ(pad[0][0], 80);
-    EXPECT_EQ(pad[1][1], 80);
-    EXPECT_EQ(pad[210][123], -80);
-    EXPECT_EQ(pad[209][122], -80);
-    EXPECT_EQ(pad[0][123], 0);
-    EXPECT_EQ(pad[210][0], 0);
+    const DeltaGrid actual = Deltas(host.Background(), host.Surface());
+    EXPECT_TRUE(SameGrid(Placed(KeypadPadDeltas(), 140, 225, 3, 5), actual));
+    // The figures on the painted surface, at the pad's corners (3, 5) and
+    // (126, 215): the diagonals twice lighter and twice darker, the two other
+    // corners lighter then darker.
+    EXPECT_EQ(actual[5 + 0][3 + 0], 80);
+    EXPECT_EQ(actual[5 + 1][3 + 1], 80);
+    EXPECT_EQ(actual[5 + 210][3 + 123], -80);
+    EXPECT_EQ(actual[5 + 209][3 + 122], -80);
+    EXPECT_EQ(actual[5 + 0][3 + 123], 0);
+    EXPECT_EQ(actual[5 + 210][3 + 0], 0);
 }
 
 TEST(Pad3D, LowQualityCheckerboardIsAnchoredAtThePadsCorner) {
-    // At an odd Left, the pad's own (x + y) decides, not the host's.
+    // At an odd Left + Top, the pad's own (x + y) decides, not the host's:
+    // the two boards are then each other's complement.
     FixtureHost host(Grey(140, 225));
-    KeypadPad(host, 3, 5, quLow);
+    KeypadPad(host, 3, 4, quLow);
     host.PaintAll();
     DeltaGrid pad = KeypadPadDeltas();
     for (std::size_t y = 0; y < pad.size(); ++y)
         for (std::size_t x = 0; x < pad[y].size(); ++x)
             if ((x + y) % 2 != 0) pad[y][x] = 0;
-    EXPECT_TRUE(SameGrid(Placed(pad, 140, 225, 3, 5), Deltas(host.Background(), host.Surface())));
+    EXPECT_TRUE(SameGrid(Placed(pad, 140, 225, 3, 4), Deltas(host.Background(), host.Surface())));
     // Repainting an odd part of it (as a key flash does) keeps the same board.
     const TBitmap whole = host.Surface();
     host.PaintArea(Rect(20, 31, 57, 222));

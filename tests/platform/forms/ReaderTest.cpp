@@ -288,6 +288,8 @@ struct ErrorCase {
     const char* message;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.what; }
+
 class ReaderErrorTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ReaderErrorTest, NamesTheFileAndLine) {

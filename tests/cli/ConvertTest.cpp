@@ -1,5 +1,4 @@
-// tresilva-convert: the built binary, run as a script would,
-// and the regional-separator rule.
+// tresilva-convert: the built binary, run as a script would, and in process.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,18 +14,15 @@
 #include <vector>
 
 #include "cli/Convert.h"
+#include "tests/TestRows.h"
 
 extern char** environ;
 
 namespace tresilva::cli {
 namespace {
 
-// Parameter rows print as their name.
-template <class Row>
-    requires requires(const Row& r) { r.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using test::PrintTo;
+using test::RowName;
 
 struct Result {
     int status = -1;
@@ -139,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaseRow{"ExponentAmount", {"--separator", ",", "1E3", "EUR"}, 0, "DEM\t           1955,83000"},
         CaseRow{"AmountAfterDoubleDash", {"--separator", ",", "--", "12,5", "EUR"}, 11, "EUR\t12,5"},
         CaseRow{"LeadingSpacesKept", {"--separator", ",", "  7", "EUR"}, 11, "EUR\t  7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Cli, FreshStateShowsFirstCaptions) {
     // A rate text that fails stops before the conversion: every panel "000.00 ".
@@ -187,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"InvalidOperation", {"--separator", ",", "--usd", "0", "0", "USD"}, "Invalid floating point operation", 0},
         ErrorRow{"OverflowAtITL", {"--separator", ",", "1" + std::string(36, '0'), "EUR"}, "Floating point overflow", 7},
         ErrorRow{"EmptyAmount", {"--separator", ",", "", "EUR"}, "'' is not a valid floating point value", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---------------------------------------------------------------- usage
 
@@ -215,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliUsage,
                                            UsageRow{"BadSeparator", {"--separator", ";", "1", "EUR"}},
                                            UsageRow{"OnlyAmount", {"100"}},
                                            UsageRow{"ThreeWords", {"1", "EUR", "x"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(Cli, Help) {
     const Result r = RunBinary({"--help"});
@@ -285,71 +281,12 @@ TEST(Cli, LocaleFromTheEnvironment) {
     EXPECT_EQ(Lines(RunBinary({"100", "FRF"}, "", &env).out)[0], "DEM\t             29,81644");
     env = {};  // nothing set: the C locale
     EXPECT_EQ(Lines(RunBinary({"100", "FRF"}, "", &env).out)[0], "DEM\t             29,81644");
+    env = {"LANG=en_US.UTF-8"};  // installed by the set-up
+    EXPECT_EQ(Lines(RunBinary({"100", "FRF"}, "", &env).out)[0], "DEM\t             29.81644");
     env = {"LANG=xx_NOWHERE.UTF-8"};  // unreadable
     EXPECT_EQ(Lines(RunBinary({"100", "FRF"}, "", &env).out)[0], "DEM\t             29,81644");
     env = {"LANG=xx_NOWHERE.UTF-8"};
     EXPECT_EQ(Lines(RunBinary({"--separator", ".", "100", "FRF"}, "", &env).out)[0], "DEM\t             29.81644");
-}
-
-struct NameRow {
-    const char* name;
-    const char* lcAll;
-    const char* lcNumeric;
-    const char* lang;
-    std::string locale;
-};
-
-class LocaleName : public ::testing::TestWithParam<NameRow> {};
-
-TEST_P(LocaleName, Precedence) {
-    const auto& row = GetParam();
-    EXPECT_EQ(NumericLocaleName(row.lcAll, row.lcNumeric, row.lang), row.locale);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cli, LocaleName,
-    ::testing::Values(NameRow{"AllWins", "fr_FR.UTF-8", "en_US.UTF-8", "de_DE", "fr_FR.UTF-8"},
-                      NameRow{"NumericNext", nullptr, "en_US.UTF-8", "de_DE", "en_US.UTF-8"},
-                      NameRow{"EmptyAllIsUnset", "", "en_US.UTF-8", "de_DE", "en_US.UTF-8"},
-                      NameRow{"LangLast", nullptr, "", "de_DE", "de_DE"},
-                      NameRow{"NoneIsC", nullptr, nullptr, nullptr, "C"},
-                      NameRow{"AllEmptyIsC", "", "", "", "C"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-char FakeLookup(const std::string& name) {
-    if (name == "fr_FR.UTF-8") return ',';
-    if (name == "en_US.UTF-8") return '.';
-    if (name == "ar_XX") return '\x66';  // some other character
-    throw std::runtime_error("no such locale");
-}
-
-struct SeparatorRow {
-    const char* name;
-    const char* locale;
-    char separator;
-};
-
-class LocaleSeparator : public ::testing::TestWithParam<SeparatorRow> {};
-
-TEST_P(LocaleSeparator, Rule) {
-    EXPECT_EQ(SeparatorOfLocale(GetParam().locale, &FakeLookup), GetParam().separator);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cli, LocaleSeparator,
-                         ::testing::Values(SeparatorRow{"French", "fr_FR.UTF-8", ','},
-                                           SeparatorRow{"English", "en_US.UTF-8", '.'},
-                                           SeparatorRow{"OtherCharacter", "ar_XX", ','},
-                                           SeparatorRow{"Unreadable", "zz_ZZ", ','},
-                                           SeparatorRow{"C", "C", ','},
-                                           SeparatorRow{"POSIX", "POSIX", ','},
-                                           SeparatorRow{"CUtf8", "C.UTF-8", ','},
-                                           SeparatorRow{"CUtf8Lower", "C.utf8", ','}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Cli, RealLocaleLookup) {
-    EXPECT_EQ(SeparatorOfLocale("C.UTF-8"), ',');
-    EXPECT_EQ(SeparatorOfLocale("xx_NOWHERE"), ',');
-    EXPECT_EQ(DecimalPointOfLocale("C"), '.');  // the C library's own C locale, overridden by the rule
 }
 
 // ---------------------------------------------------------------- in process

@@ -9,16 +9,13 @@
 #include "core/Float48.h"
 #include "core/Format.h"
 #include "core/ParseDecimal.h"
+#include "tests/TestRows.h"
 
 namespace tresilva::core {
 namespace {
 
-// Parameter rows print as their name.
-template <class Row>
-    requires requires(const Row& r) { r.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using test::PrintTo;
+using test::RowName;
 
 struct WriterRow {
     const char* name;
@@ -38,7 +35,7 @@ TEST_P(Writer, Text) {
 INSTANTIATE_TEST_SUITE_P(
     Conversion, Writer,
     ::testing::Values(
-        // The Part's examples of steps 4 to 6.
+        // Scaling, rounding at the last decimal and a carry into the first character.
         WriterRow{"TwelveAndAHalf", 12.5L, 21, 5, "             12.50000"},
         WriterRow{"ScaledOnce", 123.456L, 21, 5, "            123.45600"},
         WriterRow{"CarryIntoFirstCharacter", 9.999996L, 21, 5, "             10.00000"},
@@ -71,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriterRow{"BelowTwoTo120IsFixed", std::ldexp(1.0L, 120) - std::ldexp(1.0L, 80), 21, 5,
                   "1329227995783706947000000000000000000.00000"},
         WriterRow{"ExtendedHuge", 1e4000L, 21, 5, " 1.000000000000E+4000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Writer, WritesIntoAReusedString) {
     std::string out = "something long that is cleared first";
@@ -133,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"ZeroIsTwentyOne", 0.0L, 15, 5, ',', "              0,00000"},
                       FormatRow{"ZeroTwoIsEighteen", 0.0L, 15, 2, ',', "              0,00"},
                       FormatRow{"ExponentComma", 1.93627e37L, 15, 5, ',', " 1,936270000001E+0037"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct RoundingRow {
     const char* name;
@@ -163,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundingRow{"TwoAfterSeparatorUnchanged", "12,34", true, ',', "12,34"},
         RoundingRow{"NoSeparatorUnchanged", "1234", true, ',', "1234"},
         RoundingRow{"LongWithoutSeparatorCut", std::string(300, '1'), true, ',', std::string(255, '1')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Rounding, ThreeAfterTheOtherSeparatorIsReadWithTheUsersOne) {
     // "." counts as a separator for the scan, but ParseDecimal reads with ","

@@ -6,34 +6,25 @@
 
 #include "core/Converter.h"
 #include "core/Errors.h"
-#include "tests/core/RecordingWindow.h"
+#include "tests/core/ConverterFixture.h"
+#include "tests/TestRows.h"
 
 namespace tresilva::core {
 namespace {
 
-// Parameter rows print as their name.
-template <class Row>
-    requires requires(const Row& r) { r.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using test::PrintTo;
+using test::RowName;
 
 using testing::TRecordingWindow;
 
-struct Entry {
-    explicit Entry(char separator = ',') : converter(window, separator) {
-        converter.InitFixedRates();
-        converter.LoadEditableRates(DefaultRateText(kUSD, separator), DefaultRateText(kGBP, separator),
-                                    DefaultRateText(kJPY, separator));
-        converter.SetCurrent(6);  // FRF
-    }
+// A converter with FRF current.
+struct Entry : testing::ConverterFixture {
+    explicit Entry(char separator = ',') : ConverterFixture(separator) { converter.SetCurrent(6); }
     void Start(const std::string& display, bool separatorTyped) {
         window.display = display;
         converter.SetSeparatorTyped(separatorTyped);
         window.calls.clear();
     }
-    TRecordingWindow window;
-    TConverter converter;
 };
 
 // ---------------------------------------------------------------- the state table
@@ -105,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionRow{"Fraction_EraseKeySeparator", "12,", true, Action::EraseKey, 0, "12", false, true},
         TransitionRow{"Fraction_BackspaceToZero", "0,", true, Action::Backspace, 0, "0", false, true},
         TransitionRow{"Fraction_Delete", "12,5", true, Action::Delete, 0, "0", false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---------------------------------------------------------------- FormKeyPress
 
@@ -153,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyPressRow{"MinusIgnored", ',', '-', '-', "1", ""},
                       KeyPressRow{"SpaceIgnored", ',', ' ', ' ', "1", ""},
                       KeyPressRow{"BackspaceCharIgnored", ',', '\b', '\b', "1", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---------------------------------------------------------------- edge cases
 

@@ -10,16 +10,13 @@
 
 #include "core/Errors.h"
 #include "core/ParseDecimal.h"
+#include "tests/TestRows.h"
 
 namespace tresilva::core {
 namespace {
 
-// Parameter rows print as their name.
-template <class Row>
-    requires requires(const Row& r) { r.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using test::PrintTo;
+using test::RowName;
 
 bool SameBits(long double a, long double b) {
     const ExtendedParts x = Decompose(a), y = Decompose(b);
@@ -44,7 +41,7 @@ TEST_P(Accept, Reads) {
 INSTANTIATE_TEST_SUITE_P(
     Rates, Accept,
     ::testing::Values(
-        // The Part's list, separator ",".
+        // The accepted forms, separator ",".
         AcceptRow{"SpacesAround", "  12,5  ", ',', 12.5L},
         AcceptRow{"SeparatorWithoutDecimals", "12,", ',', 12.0L},
         AcceptRow{"LoneSeparator", ",", ',', 0.0L},
@@ -97,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptRow{"HugeNegativeExponent", "1E-99999999999999999999999999999999", ',', 0.0L},
         AcceptRow{"ZeroWithHugeExponent", "0E99999999999999999999999999999999", ',', 0.0L},
         AcceptRow{"ManyFractionDigitsThenHugeExponent", "0,0000000000000000000000000000001E31", ',', 1.0L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct RejectRow {
     const char* name;
@@ -122,7 +119,7 @@ TEST_P(Reject, RaisesTheParseError) {
 INSTANTIATE_TEST_SUITE_P(
     Rates, Reject,
     ::testing::Values(
-        // The Part's list, separator ",".
+        // The rejected forms, separator ",".
         RejectRow{"Empty", "", ','}, RejectRow{"SpacesOnly", "   ", ','}, RejectRow{"TwoSeparators", "1,2,3", ','},
         RejectRow{"Letter", "12a", ','}, RejectRow{"OtherSeparator", "1.5", ','},
         // More of the syntax.
@@ -136,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectRow{"TwoTo16384", "1,18973149535723176509E4932", ','},
         RejectRow{"HugeExponent", "1E99999999999999999999999999999999999999", ','},
         RejectRow{"NegativeHuge", "-5E99999", ','}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ParseDecimal, MessageHoldsTheWholeText) {
     try {
@@ -194,7 +191,6 @@ TEST(ParseDecimal, VeryLongTextsAreExact) {
 // strtold (correctly rounded) on random texts of every shape.
 TEST(ParseDecimal, MatchesCorrectRoundingOnRandomTexts) {
     std::mt19937_64 rng(20260611);
-    int checked = 0;
     for (int n = 0; n < 4000; ++n) {
         const int intDigits = static_cast<int>(rng() % 30);
         const int fracDigits = static_cast<int>(rng() % 30);
@@ -223,9 +219,7 @@ TEST(ParseDecimal, MatchesCorrectRoundingOnRandomTexts) {
             ASSERT_TRUE(SameBits(got, expected) || (got == 0 && expected == 0 && std::signbit(got) == std::signbit(expected)))
                 << ours << " -> " << static_cast<double>(got) << " vs " << static_cast<double>(expected);
         }
-        ++checked;
     }
-    EXPECT_EQ(checked, 4000);
 }
 
 }  // namespace

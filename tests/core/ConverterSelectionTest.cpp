@@ -6,25 +6,18 @@
 
 #include "core/Converter.h"
 #include "core/Errors.h"
-#include "tests/core/RecordingWindow.h"
+#include "tests/core/ConverterFixture.h"
+#include "tests/TestRows.h"
 
 namespace tresilva::core {
 namespace {
 
-// Parameter rows print as their name.
-template <class Row>
-    requires requires(const Row& r) { r.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using test::PrintTo;
+using test::RowName;
 
 using testing::TRecordingWindow;
 
-struct Selection {
-    Selection() : converter(window, ',') {
-        converter.InitFixedRates();
-        converter.LoadEditableRates("1,15455", "0,70807", "129,289");
-    }
+struct Selection : testing::ConverterFixture {
     // Start-up: current := i, SelectCurrency (i) without a previous unselect.
     void StartWith(int i, const std::string& display) {
         window.display = display;
@@ -42,8 +35,6 @@ struct Selection {
         }
         return out;
     }
-    TRecordingWindow window;
-    TConverter converter;
 };
 
 TEST(Selection, FromFRFToDEMWithDisplay100) {
@@ -97,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Selection, MarkEach,
                                            MarkRow{10, "Florin"}, MarkRow{11, "Escudo portugais"},
                                            MarkRow{12, "Euro"}, MarkRow{13, "US Dollar"},
                                            MarkRow{14, "Livre sterling"}, MarkRow{15, "Yen"}),
-                         [](const auto& info) { return std::to_string(info.param.index); });
+                         [](const auto& info) { return std::string(CurrencyAt(info.param.index).code); });
 
 TEST(Selection, ClickingTheSelectedCurrencyAgain) {
     Selection s;

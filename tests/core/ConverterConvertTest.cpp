@@ -6,28 +6,20 @@
 
 #include "core/Converter.h"
 #include "core/Errors.h"
-#include "tests/core/RecordingWindow.h"
+#include "tests/core/ConverterFixture.h"
+#include "tests/TestRows.h"
 
 namespace tresilva::core {
 namespace {
 
-// Parameter rows print as their name.
-template <class Row>
-    requires requires(const Row& r) { r.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using test::PrintTo;
+using test::RowName;
 
 using testing::TRecordingWindow;
 
-// A fresh window with the default rates (separator ","), `source` current,
-// `display` as the display text, then one Convert.
-struct Fixture {
-    explicit Fixture(char separator = ',') : converter(window, separator) {
-        converter.InitFixedRates();
-        converter.LoadEditableRates(DefaultRateText(kUSD, separator), DefaultRateText(kGBP, separator),
-                                    DefaultRateText(kJPY, separator));
-    }
+// Convert runs with `source` current and `display` as the display text.
+struct Fixture : testing::ConverterFixture {
+    using ConverterFixture::ConverterFixture;
     void Convert(const std::string& display, int source, bool rounding) {
         window.display = display;
         window.rounding = rounding;
@@ -35,8 +27,6 @@ struct Fixture {
         window.calls.clear();
         converter.Convert();
     }
-    TRecordingWindow window;
-    TConverter converter;
 };
 
 std::string Pad(const std::string& s, std::size_t width) {
@@ -111,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleRow{"ZeroSourcePanel", "0", "EUR", false, "EUR", "0"},
         ExampleRow{"ZeroCommaSourcePanel", "0,", "EUR", false, "EUR", "0,"},
         Five("ZeroCommaDEM", "0,", "EUR", "DEM", "0,00000")),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct ZeroRow {
     const char* name;
@@ -139,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Conversion, ZeroDisplay,
                                            ZeroRow{"ZeroRound", "0", true, std::string(14, ' ') + "0,00"},
                                            ZeroRow{"ZeroComma", "0,", false, std::string(14, ' ') + "0,00000"},
                                            ZeroRow{"ZeroCommaRound", "0,", true, std::string(14, ' ') + "0,00"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(Convert, FifteenCaptionsInOrderAndTheRoundingReadForEachResult) {
     Fixture f;
@@ -208,7 +198,7 @@ TEST_P(Failure, StopsWhereItHappens) {
     } catch (const ECoreError& e) {
         EXPECT_STREQ(e.what(), row.message);
     }
-    EXPECT_EQ(f.window.captions[static_cast<std::size_t>(row.source)], row.display);  // step 3 ran
+    EXPECT_EQ(f.window.captions[static_cast<std::size_t>(row.source)], row.display);  // written before the failure
     for (int j = 1; j <= kCurrencyCount; ++j) {
         if (j == row.source) continue;
         const bool written = row.firstKept != 0 && j < row.firstKept;
@@ -233,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Floating point overflow", 8},
         // A tiny dollar rate: 1 USD is beyond Float48 in euros.
         FailureRow{"TinySourceRate", "1E-38", "100", kUSD, "Floating point overflow", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Convert, ParseErrorMessageHoldsTheParseText) {
     Fixture f;
