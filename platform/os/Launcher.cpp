@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "core/Text.h"
+
 namespace tresilva {
 namespace {
 
@@ -19,14 +21,6 @@ public:
 };
 
 TLauncher* installed = nullptr;
-
-std::size_t Utf8Characters(std::string_view s) {
-    std::size_t n = 0;
-    for (char c : s) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
 
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -57,7 +51,7 @@ std::string WebAddress(std::string_view address) {
 void OpenAddress(std::string_view address) { CurrentLauncher().OpenUrl(WebAddress(address)); }
 
 bool StartProgram(std::string_view path) {
-    if (Utf8Characters(path) > kMaxProgramPath) return false;
+    if (core::Utf8Length(path, kMaxProgramPath + 1) > kMaxProgramPath) return false;
     CurrentLauncher().StartDetached(std::string(path));
     return true;
 }
