@@ -15,11 +15,14 @@
 namespace tresilva {
 
 class TBmpTransparent;
+class Tapropos;
+class Tconfig;
 class TImage;
 class TLabel;
 class TMagicLabel;
 class TPanel;
 class TPopupMenu;
+class Ttaux;
 
 // The current directory when the main window was created, with a trailing
 // "/": where the help document and the catalogue program are looked for.
@@ -54,6 +57,9 @@ public:
 
     core::TConverter& Converter() { return *converter_; }
 
+    // The three dialogs, made after this window; given once, before it shows.
+    void SetDialogs(Tconfig& config, Ttaux& rates, Tapropos& about);
+
     // --- what the converter reaches of the window ---
     std::string DisplayText() override;
     void SetDisplayText(const std::string& text) override;
@@ -75,6 +81,9 @@ private:
     TBmpTransparent& Key(char key);
 
     std::unique_ptr<core::TConverter> converter_;
+    Tconfig* config_ = nullptr;
+    Ttaux* rates_ = nullptr;
+    Tapropos* about_ = nullptr;
     TMagicLabel* cadran_ = nullptr;
     TLabel* money_ = nullptr;
     TImage* flag_ = nullptr;

@@ -36,6 +36,7 @@ public:
 struct TApplication::QtState {
     std::unique_ptr<QApplication> app;  // only when Initialize made it
     std::unique_ptr<SessionEndFilter> sessionEnd;
+    QEventLoop* runLoop = nullptr;  // while Run dispatches
 };
 
 TApplication::TApplication() : TComponent(nullptr), qt_(std::make_unique<QtState>()) {}
@@ -106,14 +107,14 @@ void TApplication::Run() {
         HandleException(e);
     }
     QEventLoop loop;
-    runLoop_ = &loop;
+    qt_->runLoop = &loop;
     while (!terminated_) loop.exec();
-    runLoop_ = nullptr;
+    qt_->runLoop = nullptr;
 }
 
 void TApplication::Terminate() {
     terminated_ = true;
-    if (runLoop_) static_cast<QEventLoop*>(runLoop_)->quit();
+    if (qt_->runLoop) qt_->runLoop->quit();
 }
 
 void TApplication::ProcessMessages() {
