@@ -106,6 +106,13 @@ void TForm1::Loaded() {
     keys_[10] = &Find<TBmpTransparent>("TP");
 }
 
+void TForm1::SetDialogs(Tconfig& config, Ttaux& rates, Tapropos& about) {
+    if (config_) throw std::logic_error("TForm1::SetDialogs: the dialogs are given once");
+    config_ = &config;
+    rates_ = &rates;
+    about_ = &about;
+}
+
 // --- window life ---
 
 void TForm1::FormCreate(TObject*) {
@@ -122,18 +129,18 @@ void TForm1::FormShow(TObject*) {
     // the default currency becomes current and the amount is converted.
     try {
         converter_->InitFixedRates();
-        converter_->LoadEditableRates(config->USD().Text(), config->GBP().Text(), config->JPY().Text());
+        converter_->LoadEditableRates(config_->USD().Text(), config_->GBP().Text(), config_->JPY().Text());
     } catch (const std::exception& error) {
         Application.ShowException(error);
     }
-    const int current = core::CurrencyOfListPosition(config->monnaie().ItemIndex());
+    const int current = core::CurrencyOfListPosition(config_->monnaie().ItemIndex());
     converter_->SetCurrent(current);
     converter_->SelectCurrency(current);
     converter_->SetSeparatorTyped(false);
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) {
-    if (!apropos->afficher().Checked()) apropos->ShowModal();
+    if (!about_->afficher().Checked()) about_->ShowModal();
     SaveSettings();
 }
 
@@ -142,24 +149,24 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 void TForm1::LoadSettings() {
     TIniFile ini(kSettingsFile);
     const char sep = converter_->Separator();
-    config->arrondir().SetChecked(ini.ReadBool(kSection, "arrondir", false));
-    config->monnaie().SetItemIndex(ini.ReadInteger(kSection, "monnaie", core::kEUR - 1));  // EUR's list position
-    config->USD().SetText(ini.ReadString(kSection, "USD", core::DefaultRateText(core::kUSD, sep)));
-    config->GBP().SetText(ini.ReadString(kSection, "GBP", core::DefaultRateText(core::kGBP, sep)));
-    config->JPY().SetText(ini.ReadString(kSection, "JPY", core::DefaultRateText(core::kJPY, sep)));
-    apropos->afficher().SetChecked(ini.ReadBool(kSection, "apropos", false));
+    config_->arrondir().SetChecked(ini.ReadBool(kSection, "arrondir", false));
+    config_->monnaie().SetItemIndex(ini.ReadInteger(kSection, "monnaie", core::kEUR - 1));  // EUR's list position
+    config_->USD().SetText(ini.ReadString(kSection, "USD", core::DefaultRateText(core::kUSD, sep)));
+    config_->GBP().SetText(ini.ReadString(kSection, "GBP", core::DefaultRateText(core::kGBP, sep)));
+    config_->JPY().SetText(ini.ReadString(kSection, "JPY", core::DefaultRateText(core::kJPY, sep)));
+    about_->afficher().SetChecked(ini.ReadBool(kSection, "apropos", false));
 }
 
 // The six keys replace the file in one go: a save that fails changes nothing.
 void TForm1::SaveSettings() {
     TIniFile ini(kSettingsFile);
     ini.BeginUpdate();
-    ini.WriteBool(kSection, "arrondir", config->arrondir().Checked());
-    ini.WriteInteger(kSection, "monnaie", config->monnaie().ItemIndex());
-    ini.WriteString(kSection, "USD", config->USD().Text());
-    ini.WriteString(kSection, "GBP", config->GBP().Text());
-    ini.WriteString(kSection, "JPY", config->JPY().Text());
-    ini.WriteBool(kSection, "apropos", apropos->afficher().Checked());
+    ini.WriteBool(kSection, "arrondir", config_->arrondir().Checked());
+    ini.WriteInteger(kSection, "monnaie", config_->monnaie().ItemIndex());
+    ini.WriteString(kSection, "USD", config_->USD().Text());
+    ini.WriteString(kSection, "GBP", config_->GBP().Text());
+    ini.WriteString(kSection, "JPY", config_->JPY().Text());
+    ini.WriteBool(kSection, "apropos", about_->afficher().Checked());
     ini.EndUpdate();
 }
 
@@ -174,8 +181,8 @@ void TForm1::BmpTransparent1Click(TObject*) { converter_->EraseKeyClick(); }
 void TForm1::BmpTransparent3Click(TObject*) { Close(); }
 
 void TForm1::BmpTransparent4Click(TObject*) {
-    config->ShowModal();
-    converter_->LoadEditableRates(config->USD().Text(), config->GBP().Text(), config->JPY().Text());
+    config_->ShowModal();
+    converter_->LoadEditableRates(config_->USD().Text(), config_->GBP().Text(), config_->JPY().Text());
     converter_->Convert();
 }
 
@@ -186,13 +193,13 @@ void TForm1::BmpTransparent5Click(TObject*) {
     popupMenu1_->Popup(at.X, at.Y);
 }
 
-void TForm1::BmpAnime14Click(TObject*) { taux->ShowModal(); }
+void TForm1::BmpAnime14Click(TObject*) { rates_->ShowModal(); }
 
 void TForm1::Ajouter_ADClick(TObject*) {
     ShowHelp(FindHelpFile(Application.HelpFile(), kHelpDocument, HelpFolders), 1);
 }
 
-void TForm1::Modifier_ADClick(TObject*) { apropos->ShowModal(); }
+void TForm1::Modifier_ADClick(TObject*) { about_->ShowModal(); }
 
 void TForm1::Selectionner_ADClick(TObject*) { VisitWebPage(); }
 
@@ -224,6 +231,6 @@ void TForm1::HideKey(char key) { Key(key).Hide(); }
 
 void TForm1::ShowKey(char key) { Key(key).Show(); }
 
-bool TForm1::RoundingOption() { return config->arrondir().Checked(); }
+bool TForm1::RoundingOption() { return config_->arrondir().Checked(); }
 
 }  // namespace tresilva

@@ -16,11 +16,14 @@
 namespace tresilva {
 
 class TBmpTransparent;
+class Tapropos;
+class Tconfig;
 class TImage;
 class TLabel;
 class TMagicLabel;
 class TPanel;
 class TPopupMenu;
+class Ttaux;
 
 // The current directory when the main window was created, with a trailing
 // "/", as the file system's bytes: where the help document is looked for
@@ -63,6 +66,9 @@ public:
 
     core::TConverter& Converter() { return *converter_; }
 
+    // The three dialogs, made after this window; given once, before it shows.
+    void SetDialogs(Tconfig& config, Ttaux& rates, Tapropos& about);
+
     // --- what the converter reaches of the window ---
     std::string DisplayText() override;
     void SetDisplayText(const std::string& text) override;
@@ -84,6 +90,9 @@ private:
     TBmpTransparent& Key(char key);
 
     std::unique_ptr<core::TConverter> converter_;
+    Tconfig* config_ = nullptr;
+    Ttaux* rates_ = nullptr;
+    Tapropos* about_ = nullptr;
     TMagicLabel* cadran_ = nullptr;
     TLabel* money_ = nullptr;
     TImage* flag_ = nullptr;

@@ -26,6 +26,7 @@ void CreateWindows() {
     Application.CreateForm<Ttaux>("layouts/taux.layout");
     Application.CreateForm<Tapropos>("layouts/about.layout");
     Application.CreateForm<Tconfig>("layouts/config.layout");
+    Form1->SetDialogs(*config, *taux, *apropos);
     Application.SetIcon(Form1->Icon());
 }
 

@@ -61,14 +61,6 @@ void TConverter::Convert() {
     }
 }
 
-std::string TConverter::FormatAmount(Float48 value, int width, int decimals) const {
-    return core::FormatAmount(value, width, decimals, separator_);
-}
-
-std::string TConverter::ApplyRounding(const std::string& text) {
-    return core::ApplyRounding(text, window_.RoundingOption(), separator_);
-}
-
 // ---------------------------------------------------------------- amount entry
 
 void TConverter::AppendChar(char ch) {

@@ -60,9 +60,6 @@ public:
     // CurrencyClick change it, both checking the range), so the case of "no valid
     // current currency" cannot happen by construction.
     void Convert();
-    std::string FormatAmount(Float48 value, int width, int decimals) const;
-    // Reads the rounding option from the window.
-    std::string ApplyRounding(const std::string& text);
 
     // --- amount entry ---
     void AppendChar(char ch);

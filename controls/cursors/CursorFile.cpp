@@ -2,24 +2,11 @@
 
 #include <cstddef>
 
+#include "platform/gfx/LittleEndian.h"
+
 namespace tresilva {
 
 namespace {
-
-// Little-endian reads that never pass the end (a short read gives false).
-class Bytes {
-public:
-    explicit Bytes(std::span<const std::uint8_t> data) : data_(data) {}
-    bool Has(std::size_t offset, std::size_t size) const {
-        return offset <= data_.size() && size <= data_.size() - offset;
-    }
-    std::uint32_t U8(std::size_t at) const { return data_[at]; }
-    std::uint32_t U16(std::size_t at) const { return U8(at) | (U8(at + 1) << 8); }
-    std::uint32_t U32(std::size_t at) const { return U16(at) | (U16(at + 2) << 16); }
-
-private:
-    std::span<const std::uint8_t> data_;
-};
 
 constexpr int kSize = TCursorImage::Size;
 constexpr std::size_t kRowBytes = kSize / 8;  // 32 bits: already a whole 4-byte row
@@ -28,7 +15,7 @@ constexpr std::size_t kMaskBytes = kRowBytes * kSize;
 }  // namespace
 
 TCursorHandle DecodeCursorFile(std::span<const std::uint8_t> bytes) {
-    const Bytes in(bytes);
+    const TLittleEndianBytes in(bytes);
     // The directory: reserved 0, type 2 (cursor), at least one image.
     if (!in.Has(0, 6) || in.U16(0) != 0 || in.U16(2) != 2 || in.U16(4) == 0) return nullptr;
     const std::size_t count = in.U16(4);

@@ -2,6 +2,7 @@
 
 #include "controls/freelib/ImageCtrl.h"
 #include "controls/freelib/ImageListAccess.h"
+#include "platform/ScopeExit.h"
 #include "platform/data/StringList.h"
 #include "platform/ui/Properties.h"
 #include "platform/ui/Reader.h"
@@ -120,38 +121,26 @@ void TBmpAnime::ReadState(TReader& reader) {
     imageList_->Clear();
     TComponent* const saved = reader.Owner();
     reader.SetOwner(this);
-    try {
-        TCustomControl::ReadState(reader);
-    } catch (...) {
-        reader.SetOwner(saved);
-        throw;
-    }
-    reader.SetOwner(saved);
-}
-
-void TBmpAnime::GetChildren(const std::function<void(TComponent*)>& proc) const {
-    for (TImageCtrl* frame : frames_) proc(frame);
+    const ScopeExit restore([&reader, saved] { reader.SetOwner(saved); });
+    TCustomControl::ReadState(reader);
 }
 
 namespace {
 
 // The frame names as a layout sees a string-list property.
 TPropInfo ImageListProperty() {
-    TPropInfo p;
-    p.Name = "ImageList";
-    p.Kind = TTypeKind::Strings;
-    p.GetStrings = [](TObject& o) {
+    auto get = [](TObject& o) {
         TStrings& list = detail::As<TBmpAnime>(o).ImageList();
         TStringVector names;
         for (int i = 0; i < list.Count(); ++i) names.push_back(list.Strings(i));
         return names;
     };
-    p.SetStrings = [](TObject& o, const TStringVector& names) {
+    auto set = [](TObject& o, const TStringVector& names) {
         TStringList source;
         for (const std::string& name : names) source.Add(name);
         detail::As<TBmpAnime>(o).SetImageList(source);
     };
-    return p;
+    return {"ImageList", TStringsAccess{get, set}};
 }
 
 }  // namespace

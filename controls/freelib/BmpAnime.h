@@ -3,7 +3,6 @@
 // drawn at the top-left corner, centred, or stretched over the control. It
 // runs from the moment it exists (80 ms a frame).
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,8 +65,6 @@ public:
     // frames stored in the layout are read with the reader's owner set to
     // the animation.
     void ReadState(TReader& reader) override;
-    // The frames, in list order, as the children a layout stores.
-    void GetChildren(const std::function<void(TComponent*)>& proc) const;
 
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     static const TClassInfo& StaticClassInfo();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/freelib/BmpAnime.h"
+#include "platform/ScopeExit.h"
 #include "platform/ui/Properties.h"
 #include "platform/ui/Reader.h"
 
@@ -24,13 +25,8 @@ void TImageCtrl::ReadState(TReader& reader) {
     if (auto* anime = dynamic_cast<TBmpAnime*>(reader.Parent())) anime->frames_.push_back(this);
     TComponent* const saved = reader.Owner();
     reader.SetOwner(reader.Root());
-    try {
-        TControl::ReadState(reader);
-    } catch (...) {
-        reader.SetOwner(saved);
-        throw;
-    }
-    reader.SetOwner(saved);
+    const ScopeExit restore([&reader, saved] { reader.SetOwner(saved); });
+    TControl::ReadState(reader);
 }
 
 const TClassInfo& TImageCtrl::StaticClassInfo() {

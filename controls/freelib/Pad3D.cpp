@@ -6,7 +6,6 @@
 
 #include "controls/freelib/ShadingTypes.h"
 #include "controls/freelib/Underlay.h"
-#include "platform/data/Resources.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Properties.h"
 
@@ -23,9 +22,6 @@ int ToInt(i64 v) { return static_cast<int>(std::clamp<i64>(v, INT_MIN, INT_MAX))
 TPad3D::TPad3D(TComponent* owner) : TGraphicControl(owner) {
     SetHeight(50);
     SetWidth(200);
-    // The face picture of a program that embeds a "Background" bitmap; this
-    // one embeds none, so every pad starts with an empty picture.
-    if (auto bytes = FindResource("Background.bmp")) picture_.SetBitmap(TBitmap::FromBmpBytes(*bytes));
     alignment_ = taCenter;
     shadowIntensity_ = 60;
     shadowQuality_ = quLow;

@@ -1,19 +1,12 @@
 #include "controls/magiclab/MagicLabel.h"
 
-#include "platform/gfx/Canvas.h"
-#include "controls/magiclab/RaisedLabelProperties.h"
+#include "controls/raisedlabel/RaisedLabelProperties.h"
 #include "platform/ui/Properties.h"
 
 namespace tresilva {
 
-TMagicLabel::TMagicLabel(TComponent* owner) : TCustomLabel(owner) {
-    // The own fields have their first values already (see the header).
-    timer_ = new TTimer(this);
-    timer_->SetInterval(50);
-    timer_->SetEnabled(false);
-    timer_->SetOnTimer([this](TObject* sender) { BlinkTick(sender); });
+TMagicLabel::TMagicLabel(TComponent* owner) : TRaisedLabel(owner) {
     Font().SetColor(clSilver);
-    blinkState_ = false;
     SetAutoSize(false);
     SetWidth(95);
     SetHeight(20);
@@ -21,109 +14,19 @@ TMagicLabel::TMagicLabel(TComponent* owner) : TCustomLabel(owner) {
 
 TMagicLabel::~TMagicLabel() = default;
 
-bool TMagicLabel::Blink() {
-    blinkState_ = false;
-    return timer_->Enabled();
-}
-
-void TMagicLabel::SetBlink(bool value) {
-    timer_->SetEnabled(value);
-    blinkState_ = false;
-    Repaint();
-}
-
-void TMagicLabel::SetRaisedTop(bool value) {
-    raisedTop_ = value;
-    Repaint();
-}
-
-void TMagicLabel::SetRaisedBottom(bool value) {
-    raisedBottom_ = value;
-    Repaint();
-}
-
-void TMagicLabel::SetRaisedTopColor(TColor value) {
-    raisedTopColor_ = value;
-    Repaint();
-}
-
-void TMagicLabel::SetRaisedBottomColor(TColor value) {
-    raisedBottomColor_ = value;
-    Repaint();
-}
-
-void TMagicLabel::SetRaisedTopDistance(std::int32_t value) {
-    raisedTopDistance_ = value;
-    Repaint();
-}
-
-void TMagicLabel::SetRaisedBottomDistance(std::int32_t value) {
-    raisedBottomDistance_ = value;
-    Repaint();
-}
-
-void TMagicLabel::BlinkTick(TObject*) {
-    blinkState_ = !blinkState_;
-    Repaint();
-}
-
 void TMagicLabel::Paint() {
     if (!Visible() && !HasState(csDesigning)) return;
-    TColor textColor;
-    TColor topColor;
-    TColor bottomColor;
-    if (blinkState_) {
-        if (blinkTransparent_) text_.clear();
-        textColor = blinkColor_;
-        topColor = blinkTopColor_;
-        bottomColor = blinkBottomColor_;
-    } else {
+    if (BlinkState()) {
+        if (BlinkTransparent()) SetSavedText(std::string());
+    } else if (!Caption().empty()) {
         // An empty caption keeps what the label showed last.
-        if (!Caption().empty()) text_ = Caption();
-        textColor = Font().Color();
-        topColor = raisedTopColor_;
-        bottomColor = raisedBottomColor_;
+        SetSavedText(Caption());
     }
-    TCanvas& canvas = Canvas();
-    if (!Transparent()) {
-        canvas.Brush().Color = Color();
-        canvas.Brush().Style = bsSolid;
-        canvas.FillRect(Rect(0, 0, Width(), Height()));
-    }
-    canvas.Font().Assign(Font());
-    canvas.Brush().Style = bsClear;
-    AdjustToText();
-    const int w = Width();
-    const int h = Height();
-    const int t = raisedTop_ ? raisedTopDistance_ : 0;
-    const int b = raisedBottom_ ? raisedBottomDistance_ : 0;
-    const unsigned flags = AlignmentFlag(Alignment()) | DT_EXPANDTABS | DT_WORDBREAK;
-    // Shadow, highlight, then the text on top.
-    if (raisedBottom_) DrawTextPass(Rect(t + b, t + b, w, h), bottomColor, flags);
-    if (raisedTop_) DrawTextPass(Rect(0, 0, w - t - b, h - t - b), topColor, flags);
-    DrawTextPass(Rect(t, t, w - b, h - b), textColor, flags);
+    PaintRaised(SavedText());
 }
 
-void TMagicLabel::DrawTextPass(const TRect& rect, TColor color, unsigned flags) {
-    const std::string buffer = DrawTextBuffer(text_);
-    if (!ShowAccelChar()) flags |= DT_NOPREFIX;
-    DrawPass(buffer, rect, Enabled() ? color : clGrayText, flags);
-}
-
-void TMagicLabel::DrawPass(const std::string& text, const TRect& rect, TColor color, unsigned flags) {
-    TCanvas& canvas = Canvas();
-    canvas.Font().SetColor(color);
-    TRect r = rect;
-    canvas.DrawText(text, r, flags);
-}
-
-void TMagicLabel::AdjustToText() {
-    if (HasState(csReading) || !AutoSize() || Align() != alNone || text_.empty()) return;
-    const int t = raisedTop_ ? raisedTopDistance_ : 0;
-    const int b = raisedBottom_ ? raisedBottomDistance_ : 0;
-    TCanvas& canvas = Canvas();
-    SetHeight(canvas.TextHeight(text_) + t + b);
-    SetWidth(canvas.TextWidth(text_) + t + b);
+void TMagicLabel::AdjustToText(const std::string& text) {
+    if (!text.empty()) TRaisedLabel::AdjustToText(text);
 }
 
 const TClassInfo& TMagicLabel::StaticClassInfo() {

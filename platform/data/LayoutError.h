@@ -1,8 +1,8 @@
 #pragma once
 // Errors of layout reading. ELayoutError names the file and the line:
-// "main.layout:12: unknown property 'Foo' of TPad3D". The other four are
-// raised by a layout builder to say what it does not know; the walker turns
-// them into an ELayoutError at the line concerned.
+// "main.layout:12: unknown property 'Foo' of TPad3D". ELayoutBadValue says
+// why a value does not suit its property; the reader turns it into an
+// ELayoutError at the line concerned.
 #include "platform/Errors.h"
 
 #include <string>
@@ -22,30 +22,6 @@ private:
     std::string file_;
     int line_;
     std::string message_;
-};
-
-// No class of that name can be created here.
-class ELayoutUnknownClass : public Exception {
-public:
-    ELayoutUnknownClass() : Exception("unknown class") {}
-};
-
-// The object has no property of that name.
-class ELayoutUnknownProperty : public Exception {
-public:
-    ELayoutUnknownProperty() : Exception("unknown property") {}
-};
-
-// The object has no event of that name.
-class ELayoutUnknownEvent : public Exception {
-public:
-    ELayoutUnknownEvent() : Exception("unknown event") {}
-};
-
-// The window has no handler of that name.
-class ELayoutUnknownHandler : public Exception {
-public:
-    ELayoutUnknownHandler() : Exception("unknown handler") {}
 };
 
 // The property exists but the value does not suit it; the detail says why

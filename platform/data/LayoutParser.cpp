@@ -1,5 +1,6 @@
 #include "platform/data/LayoutParser.h"
 
+#include "core/Text.h"
 #include "platform/data/LayoutError.h"
 
 #include <cstdio>
@@ -47,43 +48,10 @@ bool SameWord(std::string_view a, std::string_view b) {
     return true;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Length of the valid UTF-8 sequence at text[i], or 0.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) return 1;
-    std::size_t n;
-    std::uint32_t c;
-    std::uint32_t minimum;
-    if ((b & 0xE0) == 0xC0) { n = 2; c = b & 0x1F; minimum = 0x80; }
-    else if ((b & 0xF0) == 0xE0) { n = 3; c = b & 0x0F; minimum = 0x800; }
-    else if ((b & 0xF8) == 0xF0) { n = 4; c = b & 0x07; minimum = 0x10000; }
-    else return 0;
-    if (i + n > text.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto cb = static_cast<unsigned char>(text[i + k]);
-        if ((cb & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (cb & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return n;
+std::size_t SequenceLength(std::string_view text, std::size_t i) {
+    char32_t code = 0;
+    return core::DecodeUtf8(text, i, code);
 }
 
 class Parser {
@@ -120,7 +88,7 @@ private:
             std::snprintf(buffer, sizeof buffer, "character #%d", static_cast<unsigned char>(c));
             return buffer;
         }
-        const std::size_t n = Utf8Length(text_, pos_);
+        const std::size_t n = SequenceLength(text_, pos_);
         return "'" + std::string(text_.substr(pos_, n ? n : 1)) + "'";
     }
 
@@ -128,7 +96,7 @@ private:
         int line = 1;
         for (std::size_t i = 0; i < text_.size();) {
             if (text_[i] == '\n') ++line;
-            const std::size_t n = Utf8Length(text_, i);
+            const std::size_t n = SequenceLength(text_, i);
             if (n == 0) Fail(line, "the text is not valid UTF-8");
             i += n;
         }
@@ -354,7 +322,7 @@ private:
         }
         if (!digits) Fail(line, "character code expected after '#'");
         if (tooBig || (code >= 0xD800 && code <= 0xDFFF)) Fail(line, "no character has the code " + std::string(text_.substr(start, pos_ - start)));
-        AppendUtf8(out, code);
+        core::AppendUtf8(out, code);
     }
 
     std::vector<std::string> ParseSet() {

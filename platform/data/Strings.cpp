@@ -1,6 +1,7 @@
 #include "platform/data/Strings.h"
 
 #include "platform/Errors.h"
+#include "platform/ScopeExit.h"
 
 #include <QString>
 
@@ -14,14 +15,9 @@ void* TStrings::GetObject(int index) const {
 void TStrings::Put(int index, const std::string& s) {
     void* object = GetObject(index);  // checks the index before anything changes
     BeginUpdate();
-    try {
-        Delete(index);
-        InsertObject(index, s, object);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const ScopeExit endUpdate([this] { EndUpdate(); });
+    Delete(index);
+    InsertObject(index, s, object);
 }
 
 void TStrings::PutObject(int, void*) {}
@@ -31,34 +27,24 @@ void TStrings::Move(int curIndex, int newIndex) {
     if (curIndex < 0 || curIndex >= count || newIndex < 0 || newIndex >= count) IndexError();
     if (curIndex == newIndex) return;
     BeginUpdate();
-    try {
-        std::string s = Get(curIndex);
-        void* object = GetObject(curIndex);
-        Delete(curIndex);
-        InsertObject(newIndex, s, object);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const ScopeExit endUpdate([this] { EndUpdate(); });
+    std::string s = Get(curIndex);
+    void* object = GetObject(curIndex);
+    Delete(curIndex);
+    InsertObject(newIndex, s, object);
 }
 
 void TStrings::Exchange(int index1, int index2) {
     const int count = GetCount();
     if (index1 < 0 || index1 >= count || index2 < 0 || index2 >= count) IndexError();
     BeginUpdate();
-    try {
-        std::string s1 = Get(index1);
-        void* o1 = GetObject(index1);
-        Put(index1, Get(index2));
-        PutObject(index1, GetObject(index2));
-        Put(index2, s1);
-        PutObject(index2, o1);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const ScopeExit endUpdate([this] { EndUpdate(); });
+    std::string s1 = Get(index1);
+    void* o1 = GetObject(index1);
+    Put(index1, Get(index2));
+    PutObject(index1, GetObject(index2));
+    Put(index2, s1);
+    PutObject(index2, o1);
 }
 
 int TStrings::Add(const std::string& s) {
@@ -81,14 +67,9 @@ void TStrings::InsertObject(int index, const std::string& s, void* object) {
 void TStrings::Assign(const TStrings& source) {
     if (&source == this) return;
     BeginUpdate();
-    try {
-        Clear();
-        for (int i = 0; i < source.GetCount(); ++i) AddObject(source.Get(i), source.GetObject(i));
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const ScopeExit endUpdate([this] { EndUpdate(); });
+    Clear();
+    for (int i = 0; i < source.GetCount(); ++i) AddObject(source.Get(i), source.GetObject(i));
 }
 
 int TStrings::IndexOf(std::string_view s) const {
@@ -117,23 +98,18 @@ std::string TStrings::Text() const {
 
 void TStrings::SetText(std::string_view text) {
     BeginUpdate();
-    try {
-        Clear();
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find_first_of("\r\n", start);
-            if (end == std::string_view::npos) {
-                Add(std::string(text.substr(start)));
-                break;
-            }
-            Add(std::string(text.substr(start, end - start)));
-            start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    const ScopeExit endUpdate([this] { EndUpdate(); });
+    Clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            Add(std::string(text.substr(start)));
+            break;
         }
-    } catch (...) {
-        EndUpdate();
-        throw;
+        Add(std::string(text.substr(start, end - start)));
+        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
-    EndUpdate();
 }
 
 void TStrings::BeginUpdate() {

@@ -8,6 +8,7 @@
 
 #include "platform/Errors.h"
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/LittleEndian.h"
 
 namespace tresilva {
 
@@ -20,24 +21,6 @@ constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;
 
 [[noreturn]] void Invalid() { throw EInvalidGraphic(); }
-
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-    std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
-    bool Has(std::int64_t offset, std::int64_t count) const {
-        return offset >= 0 && count >= 0 && offset <= Size() && count <= Size() - offset;
-    }
-    std::uint32_t U8(std::int64_t at) const { return bytes_[static_cast<std::size_t>(at)]; }
-    std::uint32_t U16(std::int64_t at) const { return U8(at) | (U8(at + 1) << 8); }
-    std::uint32_t U32(std::int64_t at) const { return U16(at) | (U16(at + 2) << 16); }
-    std::int32_t S32(std::int64_t at) const { return static_cast<std::int32_t>(U32(at)); }
-    std::int32_t S16(std::int64_t at) const { return static_cast<std::int16_t>(U16(at)); }
-    const std::uint8_t* Data(std::int64_t at) const { return bytes_.data() + at; }
-
-private:
-    std::span<const std::uint8_t> bytes_;
-};
 
 // One channel of a bit-field pixel: where it sits and how wide it is.
 struct Channel {
@@ -63,19 +46,10 @@ struct Channel {
     }
 };
 
-void PutLE16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void PutLE32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    PutLE16(out, v & 0xFFFF);
-    PutLE16(out, v >> 16);
-}
-
 }  // namespace
 
 TBitmap TBitmap::FromBmpBytes(std::span<const std::uint8_t> bytes) {
-    const Reader in(bytes);
+    const TLittleEndianBytes in(bytes);
     // File header (14 bytes) and the size field of the info header.
     if (!in.Has(0, 18)) Invalid();
     if (in.U8(0) != 'B' || in.U8(1) != 'M') Invalid();
@@ -226,20 +200,20 @@ std::vector<std::uint8_t> TBitmap::ToBmpBytes() const {
     out.reserve(static_cast<std::size_t>(fileSize));
     out.push_back('B');
     out.push_back('M');
-    PutLE32(out, static_cast<std::uint32_t>(fileSize));
-    PutLE32(out, 0);
-    PutLE32(out, 54);
-    PutLE32(out, 40);
-    PutLE32(out, static_cast<std::uint32_t>(width_));
-    PutLE32(out, static_cast<std::uint32_t>(height_));
-    PutLE16(out, 1);
-    PutLE16(out, 24);
-    PutLE32(out, kBiRgb);
-    PutLE32(out, static_cast<std::uint32_t>(imageSize));
-    PutLE32(out, 0);
-    PutLE32(out, 0);
-    PutLE32(out, 0);
-    PutLE32(out, 0);
+    AppendLE32(out, static_cast<std::uint32_t>(fileSize));
+    AppendLE32(out, 0);
+    AppendLE32(out, 54);
+    AppendLE32(out, 40);
+    AppendLE32(out, static_cast<std::uint32_t>(width_));
+    AppendLE32(out, static_cast<std::uint32_t>(height_));
+    AppendLE16(out, 1);
+    AppendLE16(out, 24);
+    AppendLE32(out, kBiRgb);
+    AppendLE32(out, static_cast<std::uint32_t>(imageSize));
+    AppendLE32(out, 0);
+    AppendLE32(out, 0);
+    AppendLE32(out, 0);
+    AppendLE32(out, 0);
     for (int y = height_ - 1; y >= 0; --y) {
         const std::uint32_t* row = Row(y);
         for (int x = 0; x < width_; ++x) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Text.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/GuiApplication.h"
@@ -17,13 +18,7 @@
 namespace tresilva {
 
 std::string DrawTextBuffer(const std::string& text) {
-    const std::string s = text.substr(0, text.find('\0'));
-    std::size_t end = 0;
-    for (int count = 0; end < s.size() && count < kMaxDrawnCharacters; ++count) {
-        ++end;
-        while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;
-    }
-    return s.substr(0, end);
+    return core::Utf8Prefix(std::string_view(text).substr(0, text.find('\0')), kMaxDrawnCharacters);
 }
 
 namespace {

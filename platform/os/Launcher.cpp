@@ -12,6 +12,8 @@
 
 extern char** environ;
 
+#include "core/Text.h"
+
 namespace tresilva {
 namespace {
 
@@ -48,14 +50,6 @@ public:
 
 TLauncher* installed = nullptr;
 
-std::size_t Utf8Characters(std::string_view s) {
-    std::size_t n = 0;
-    for (char c : s) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
@@ -86,7 +80,7 @@ void OpenAddress(std::string_view address) { CurrentLauncher().OpenUrl(WebAddres
 
 bool StartProgram(std::string_view path) {
     if (path.empty() || path[0] != '/') return false;
-    if (Utf8Characters(path) > kMaxProgramPath) return false;
+    if (core::Utf8Length(path, kMaxProgramPath + 1) > kMaxProgramPath) return false;
     CurrentLauncher().StartDetached(std::string(path));
     return true;
 }

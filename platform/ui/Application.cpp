@@ -46,6 +46,7 @@ std::unique_ptr<QApplication> MakeQApplication(int& argc, char** argv) {
 struct TApplication::QtState {
     std::unique_ptr<QApplication> app;  // only when Initialize made it
     std::unique_ptr<SessionEndFilter> sessionEnd;
+    QEventLoop* runLoop = nullptr;  // while Run dispatches
 };
 
 TApplication::TApplication() : TComponent(nullptr), qt_(std::make_unique<QtState>()) {}
@@ -118,14 +119,14 @@ void TApplication::Run() {
         HandleException(e);
     }
     QEventLoop loop;
-    runLoop_ = &loop;
+    qt_->runLoop = &loop;
     while (!terminated_) loop.exec();
-    runLoop_ = nullptr;
+    qt_->runLoop = nullptr;
 }
 
 void TApplication::Terminate() {
     terminated_ = true;
-    if (runLoop_) static_cast<QEventLoop*>(runLoop_)->quit();
+    if (qt_->runLoop) qt_->runLoop->quit();
 }
 
 void TApplication::ProcessMessages() {

@@ -74,9 +74,8 @@ private:
     std::string helpFile_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
-    void* runLoop_ = nullptr;  // the QEventLoop of Run
     TErrorDisplay errorDisplay_;
-    struct QtState;
+    struct QtState;  // the Qt objects: the QApplication made here, the loop of Run
     std::unique_ptr<QtState> qt_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/ScopeExit.h"
 #include "platform/ui/Properties.h"
 #include "platform/ui/WinControl.h"
 
@@ -136,13 +137,8 @@ void TControl::ParentColorChanged() {
 void TControl::ParentFontChanged() {
     if (!parentFont_ || !parent_ || parent_->Font() == font_) return;
     applyingParentFont_ = true;
-    try {
-        font_.Assign(parent_->Font());
-    } catch (...) {
-        applyingParentFont_ = false;
-        throw;
-    }
-    applyingParentFont_ = false;
+    const ScopeExit done([this] { applyingParentFont_ = false; });
+    font_.Assign(parent_->Font());
 }
 
 void TControl::SetCaption(const std::string& value) {

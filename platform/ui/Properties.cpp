@@ -1,5 +1,7 @@
 #include "platform/ui/Properties.h"
 
+#include "platform/gfx/LittleEndian.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -31,55 +33,58 @@ std::string KindMismatch(std::string_view name) {
 }
 
 // The font sub-property `sub` of a font property.
-std::optional<TPropInfo> FontSubProperty(const TPropInfo& font, std::string_view sub) {
+std::optional<TPropInfo> FontSubProperty(const std::string& owner, const TFontAccess& font, std::string_view sub) {
     auto fontOf = font.FontOf;
-    TPropInfo p;
-    p.Name = font.Name + "." + std::string(sub);
+    const std::string name = owner + "." + std::string(sub);
     if (SameText(sub, "Name")) {
-        p.Kind = TTypeKind::String;
-        p.GetStr = [fontOf](TObject& o) { return fontOf(o).Name(); };
-        p.SetStr = [fontOf](TObject& o, const std::string& v) { fontOf(o).SetName(v); };
-    } else if (SameText(sub, "Height")) {
-        p.Kind = TTypeKind::Integer;
-        p.GetOrd = [fontOf](TObject& o) { return std::int64_t{fontOf(o).Height()}; };
-        p.SetOrd = [fontOf](TObject& o, std::int64_t v) { fontOf(o).SetHeight(static_cast<int>(v)); };
-    } else if (SameText(sub, "Style")) {
-        p.Kind = TTypeKind::Set;
-        p.Type = &FontStyleType();
-        p.GetOrd = [fontOf](TObject& o) { return std::int64_t{fontOf(o).Style()}; };
-        p.SetOrd = [fontOf](TObject& o, std::int64_t v) { fontOf(o).SetStyle(static_cast<TFontStyles>(v & 0x0F)); };
-    } else if (SameText(sub, "Color")) {
-        p.Kind = TTypeKind::Color;
-        p.GetOrd = [fontOf](TObject& o) { return std::int64_t{fontOf(o).Color()}; };
-        p.SetOrd = [fontOf](TObject& o, std::int64_t v) { fontOf(o).SetColor(static_cast<TColor>(v)); };
-    } else {
-        return std::nullopt;
+        return TPropInfo{name, TStringAccess{[fontOf](TObject& o) { return fontOf(o).Name(); },
+                                             [fontOf](TObject& o, const std::string& v) { fontOf(o).SetName(v); }}};
     }
-    return p;
+    if (SameText(sub, "Height")) {
+        return TPropInfo{name, TOrdinalAccess{TTypeKind::Integer, nullptr,
+                                              [fontOf](TObject& o) { return std::int64_t{fontOf(o).Height()}; },
+                                              [fontOf](TObject& o, std::int64_t v) { fontOf(o).SetHeight(static_cast<int>(v)); }}};
+    }
+    if (SameText(sub, "Style")) {
+        return TPropInfo{name, TOrdinalAccess{TTypeKind::Set, &FontStyleType(),
+                                              [fontOf](TObject& o) { return std::int64_t{fontOf(o).Style()}; },
+                                              [fontOf](TObject& o, std::int64_t v) {
+                                                  fontOf(o).SetStyle(static_cast<TFontStyles>(v & 0x0F));
+                                              }}};
+    }
+    if (SameText(sub, "Color")) {
+        return TPropInfo{name, TOrdinalAccess{TTypeKind::Color, nullptr,
+                                              [fontOf](TObject& o) { return std::int64_t{fontOf(o).Color()}; },
+                                              [fontOf](TObject& o, std::int64_t v) { fontOf(o).SetColor(static_cast<TColor>(v)); }}};
+    }
+    return std::nullopt;
 }
 
-// The Data sub-property of a picture or bitmap property.
-std::optional<TPropInfo> DataSubProperty(const TPropInfo& owner, std::string_view sub) {
-    if (!SameText(sub, "Data")) return std::nullopt;
-    TPropInfo p;
-    p.Name = owner.Name + ".Data";
-    p.Kind = TTypeKind::Binary;
-    if (owner.Kind == TTypeKind::Bitmap) {
-        auto get = owner.GetBitmap;
-        auto set = owner.SetBitmap;
-        p.GetBytes = [get](TObject& o) { return BitmapToDataBlock(get(o)); };
-        p.SetBytes = [set](TObject& o, const TBytes& v) { set(o, BitmapFromDataBlock(v)); };
-    } else {
-        auto get = owner.GetPicture;
-        auto set = owner.SetPicture;
-        p.GetBytes = [get](TObject& o) { return BitmapToDataBlock(get(o).Bitmap()); };
-        p.SetBytes = [set](TObject& o, const TBytes& v) {
-            TPicture picture;
-            picture.SetBitmap(BitmapFromDataBlock(v));
-            set(o, picture);
-        };
-    }
-    return p;
+// The Data sub-property of a bitmap property.
+TPropInfo DataSubProperty(const std::string& owner, const TBitmapAccess& bitmap) {
+    auto get = bitmap.Get;
+    auto set = bitmap.Set;
+    return {owner + ".Data", TBinaryAccess{[get](TObject& o) { return BitmapToDataBlock(get(o)); },
+                                           [set](TObject& o, const TBytes& v) { set(o, BitmapFromDataBlock(v)); }}};
+}
+
+// The Data sub-property of a picture property.
+TPropInfo DataSubProperty(const std::string& owner, const TPictureAccess& picture) {
+    auto get = picture.Get;
+    auto set = picture.Set;
+    return {owner + ".Data", TBinaryAccess{[get](TObject& o) { return BitmapToDataBlock(get(o).Bitmap()); },
+                                           [set](TObject& o, const TBytes& v) {
+                                               TPicture p;
+                                               p.SetBitmap(BitmapFromDataBlock(v));
+                                               set(o, p);
+                                           }}};
+}
+
+// The accessors of kind A of a property, or EPropertyError when it has another kind.
+template <class A>
+const A& AccessOf(const TPropInfo& p) {
+    if (const A* access = p.As<A>()) return *access;
+    throw EPropertyError(KindMismatch(p.Name));
 }
 
 }  // namespace
@@ -95,6 +100,29 @@ std::string TEnumType::NameOf(std::int64_t ordinal) const {
     if (ordinal < 0 || ordinal >= static_cast<std::int64_t>(Values.size())) return {};
     return Values[static_cast<std::size_t>(ordinal)];
 }
+
+TTypeKind TPropInfo::Kind() const {
+    return std::visit([](const auto& access) -> TTypeKind { return access.Kind; }, Access);
+}
+
+const TEnumType* TPropInfo::Type() const {
+    const auto* ordinal = As<TOrdinalAccess>();
+    return ordinal ? ordinal->Type : nullptr;
+}
+
+std::int64_t TPropInfo::GetOrd(TObject& o) const { return AccessOf<TOrdinalAccess>(*this).Get(o); }
+void TPropInfo::SetOrd(TObject& o, std::int64_t v) const { AccessOf<TOrdinalAccess>(*this).Set(o, v); }
+std::string TPropInfo::GetStr(TObject& o) const { return AccessOf<TStringAccess>(*this).Get(o); }
+void TPropInfo::SetStr(TObject& o, const std::string& v) const { AccessOf<TStringAccess>(*this).Set(o, v); }
+TStringVector TPropInfo::GetStrings(TObject& o) const { return AccessOf<TStringsAccess>(*this).Get(o); }
+void TPropInfo::SetStrings(TObject& o, const TStringVector& v) const { AccessOf<TStringsAccess>(*this).Set(o, v); }
+TBytes TPropInfo::GetBytes(TObject& o) const { return AccessOf<TBinaryAccess>(*this).Get(o); }
+void TPropInfo::SetBytes(TObject& o, const TBytes& v) const { AccessOf<TBinaryAccess>(*this).Set(o, v); }
+void TPropInfo::SetPicture(TObject& o, const TPicture& v) const { AccessOf<TPictureAccess>(*this).Set(o, v); }
+void TPropInfo::SetBitmap(TObject& o, const TBitmap& v) const { AccessOf<TBitmapAccess>(*this).Set(o, v); }
+void TPropInfo::SetEvent(TObject& o, const std::any& h) const { AccessOf<TEventAccess>(*this).Set(o, h); }
+bool TPropInfo::EventAssigned(TObject& o) const { return AccessOf<TEventAccess>(*this).Assigned(o); }
+void TPropInfo::SetComponent(TObject& o, TComponent* v) const { AccessOf<TComponentAccess>(*this).Set(o, v); }
 
 TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, TComponentFactory factory)
     : name_(std::move(name)), parent_(parent), factory_(std::move(factory)) {}
@@ -173,12 +201,11 @@ std::optional<TPropInfo> ResolveProperty(const TClassInfo& info, std::string_vie
     const TPropInfo* owner = info.FindPublished(name.substr(0, dot));
     if (!owner) return std::nullopt;
     const std::string_view sub = name.substr(dot + 1);
-    switch (owner->Kind) {
-        case TTypeKind::Font: return FontSubProperty(*owner, sub);
-        case TTypeKind::Picture:
-        case TTypeKind::Bitmap: return DataSubProperty(*owner, sub);
-        default: return std::nullopt;
-    }
+    if (const auto* font = owner->As<TFontAccess>()) return FontSubProperty(owner->Name, *font, sub);
+    if (!SameText(sub, "Data")) return std::nullopt;
+    if (const auto* bitmap = owner->As<TBitmapAccess>()) return DataSubProperty(owner->Name, *bitmap);
+    if (const auto* picture = owner->As<TPictureAccess>()) return DataSubProperty(owner->Name, *picture);
+    return std::nullopt;
 }
 
 TPropInfo GetProperty(TObject& object, std::string_view name) {
@@ -190,51 +217,38 @@ TPropInfo GetProperty(TObject& object, std::string_view name) {
     return std::move(*p);
 }
 
-std::int64_t GetOrdProp(TObject& object, std::string_view name) {
-    const TPropInfo p = GetProperty(object, name);
-    if (!p.GetOrd) throw EPropertyError(KindMismatch(name));
-    return p.GetOrd(object);
-}
+std::int64_t GetOrdProp(TObject& object, std::string_view name) { return GetProperty(object, name).GetOrd(object); }
 
 void SetOrdProp(TObject& object, std::string_view name, std::int64_t value) {
-    const TPropInfo p = GetProperty(object, name);
-    if (!p.SetOrd) throw EPropertyError(KindMismatch(name));
-    p.SetOrd(object, value);
+    GetProperty(object, name).SetOrd(object, value);
 }
 
-std::string GetStrProp(TObject& object, std::string_view name) {
-    const TPropInfo p = GetProperty(object, name);
-    if (!p.GetStr) throw EPropertyError(KindMismatch(name));
-    return p.GetStr(object);
-}
+std::string GetStrProp(TObject& object, std::string_view name) { return GetProperty(object, name).GetStr(object); }
 
 void SetStrProp(TObject& object, std::string_view name, const std::string& value) {
-    const TPropInfo p = GetProperty(object, name);
-    if (!p.SetStr) throw EPropertyError(KindMismatch(name));
-    p.SetStr(object, value);
+    GetProperty(object, name).SetStr(object, value);
 }
 
 void SetEnumProp(TObject& object, std::string_view name, std::string_view valueName) {
     const TPropInfo p = GetProperty(object, name);
-    if (p.Kind != TTypeKind::Enumeration || !p.Type) throw EPropertyError(KindMismatch(name));
-    const int ordinal = p.Type->ValueOf(valueName);
+    const TOrdinalAccess& access = AccessOf<TOrdinalAccess>(p);
+    if (access.Kind != TTypeKind::Enumeration || !access.Type) throw EPropertyError(KindMismatch(name));
+    const int ordinal = access.Type->ValueOf(valueName);
     if (ordinal < 0) {
         throw EPropertyError("Valeur '" + std::string(valueName) + "' inconnue pour la propri\xC3\xA9t\xC3\xA9 '" +
                              std::string(name) + "'");
     }
-    p.SetOrd(object, ordinal);
+    access.Set(object, ordinal);
 }
 
 void SetEventProp(TObject& object, std::string_view name, const std::any& handler) {
-    const TPropInfo p = GetProperty(object, name);
-    if (!p.SetEvent) throw EPropertyError(KindMismatch(name));
-    p.SetEvent(object, handler);
+    GetProperty(object, name).SetEvent(object, handler);
 }
 
 TBitmap BitmapFromDataBlock(const TBytes& block) {
-    if (block.size() < 4) throw EInvalidGraphic();
-    const std::uint32_t n = static_cast<std::uint32_t>(block[0]) | (static_cast<std::uint32_t>(block[1]) << 8) |
-                            (static_cast<std::uint32_t>(block[2]) << 16) | (static_cast<std::uint32_t>(block[3]) << 24);
+    const TLittleEndianBytes in(block);
+    if (!in.Has(0, 4)) throw EInvalidGraphic();
+    const std::uint32_t n = in.U32(0);
     if (n != block.size() - 4) throw EInvalidGraphic();
     if (n == 0) return TBitmap();  // what an empty bitmap writes
     return TBitmap::FromBmpBytes(std::span<const std::uint8_t>(block.data() + 4, n));

@@ -35,6 +35,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -83,36 +84,84 @@ public:
     using Exception::Exception;
 };
 
-// One property. Only the accessors of its kind are set:
-//   Integer, Boolean, Enumeration, Set, Color, Cursor: GetOrd / SetOrd
-//   String: GetStr / SetStr        Strings: GetStrings / SetStrings
-//   Binary: GetBytes / SetBytes    Font: FontOf (sub-properties write into it)
-//   Picture: GetPicture / SetPicture    Bitmap: GetBitmap / SetBitmap
-//   Event: SetEvent (a std::any holding the event's own std::function type) / EventAssigned
-//   Component: GetComponent / SetComponent
+// The accessors of each kind of property, one alternative of TPropAccess.
 // Getters take a non-const object: a few reads have effects of their own.
+
+// Integer, Boolean, Enumeration, Set, Color, Cursor: an ordinal value.
+struct TOrdinalAccess {
+    TTypeKind Kind = TTypeKind::Integer;  // one of the six above
+    const TEnumType* Type = nullptr;      // the value names of an Enumeration or the elements of a Set
+    std::function<std::int64_t(TObject&)> Get;
+    std::function<void(TObject&, std::int64_t)> Set;
+};
+
+// A property of one value type: String (UTF-8), Strings, Binary, Component.
+template <class T, TTypeKind K>
+struct TValueAccess {
+    static constexpr TTypeKind Kind = K;
+    std::function<T(TObject&)> Get;
+    std::function<void(TObject&, const T&)> Set;
+};
+using TStringAccess = TValueAccess<std::string, TTypeKind::String>;
+using TStringsAccess = TValueAccess<TStringVector, TTypeKind::Strings>;
+using TBinaryAccess = TValueAccess<TBytes, TTypeKind::Binary>;
+using TComponentAccess = TValueAccess<TComponent*, TTypeKind::Component>;
+
+// Picture and Bitmap: read in place, set by copy.
+template <class T, TTypeKind K>
+struct TObjectAccess {
+    static constexpr TTypeKind Kind = K;
+    std::function<const T&(TObject&)> Get;
+    std::function<void(TObject&, const T&)> Set;
+};
+using TPictureAccess = TObjectAccess<TPicture, TTypeKind::Picture>;
+using TBitmapAccess = TObjectAccess<TBitmap, TTypeKind::Bitmap>;
+
+// Font: the object's own font, into which the sub-properties write.
+struct TFontAccess {
+    static constexpr TTypeKind Kind = TTypeKind::Font;
+    std::function<TFont&(TObject&)> FontOf;
+};
+
+// Event: bound to a std::any holding the event's own std::function type.
+struct TEventAccess {
+    static constexpr TTypeKind Kind = TTypeKind::Event;
+    std::function<void(TObject&, const std::any&)> Set;
+    std::function<bool(TObject&)> Assigned;
+};
+
+using TPropAccess = std::variant<TOrdinalAccess, TStringAccess, TStringsAccess, TBinaryAccess, TFontAccess,
+                                 TPictureAccess, TBitmapAccess, TEventAccess, TComponentAccess>;
+
+// One property: its name and the accessors of its kind, and nothing else.
 struct TPropInfo {
     std::string Name;
-    TTypeKind Kind = TTypeKind::Integer;
-    const TEnumType* Type = nullptr;
+    TPropAccess Access;
 
-    std::function<std::int64_t(TObject&)> GetOrd;
-    std::function<void(TObject&, std::int64_t)> SetOrd;
-    std::function<std::string(TObject&)> GetStr;
-    std::function<void(TObject&, const std::string&)> SetStr;
-    std::function<TStringVector(TObject&)> GetStrings;
-    std::function<void(TObject&, const TStringVector&)> SetStrings;
-    std::function<TBytes(TObject&)> GetBytes;
-    std::function<void(TObject&, const TBytes&)> SetBytes;
-    std::function<TFont&(TObject&)> FontOf;
-    std::function<const TPicture&(TObject&)> GetPicture;
-    std::function<void(TObject&, const TPicture&)> SetPicture;
-    std::function<const TBitmap&(TObject&)> GetBitmap;
-    std::function<void(TObject&, const TBitmap&)> SetBitmap;
-    std::function<void(TObject&, const std::any&)> SetEvent;
-    std::function<bool(TObject&)> EventAssigned;
-    std::function<TComponent*(TObject&)> GetComponent;
-    std::function<void(TObject&, TComponent*)> SetComponent;
+    TTypeKind Kind() const;
+    // An ordinal property's value names; null for any other.
+    const TEnumType* Type() const;
+    // The accessors, when the property is of that kind; null otherwise.
+    template <class A>
+    const A* As() const {
+        return std::get_if<A>(&Access);
+    }
+
+    // Through the accessors of the property's kind; EPropertyError for a
+    // property of another kind.
+    std::int64_t GetOrd(TObject& object) const;
+    void SetOrd(TObject& object, std::int64_t value) const;
+    std::string GetStr(TObject& object) const;
+    void SetStr(TObject& object, const std::string& value) const;
+    TStringVector GetStrings(TObject& object) const;
+    void SetStrings(TObject& object, const TStringVector& value) const;
+    TBytes GetBytes(TObject& object) const;
+    void SetBytes(TObject& object, const TBytes& value) const;
+    void SetPicture(TObject& object, const TPicture& value) const;
+    void SetBitmap(TObject& object, const TBitmap& value) const;
+    void SetEvent(TObject& object, const std::any& handler) const;
+    bool EventAssigned(TObject& object) const;
+    void SetComponent(TObject& object, TComponent* value) const;
 };
 
 using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
@@ -201,13 +250,10 @@ template <class C, class G, class A>
 TPropInfo OrdinalProperty(std::string name, TTypeKind kind, G get, void (C::*set)(A),
                           const TEnumType* type = nullptr) {
     using V = std::remove_cvref_t<A>;
-    TPropInfo p;
-    p.Name = std::move(name);
-    p.Kind = kind;
-    p.Type = type;
-    p.GetOrd = [get](TObject& o) { return static_cast<std::int64_t>(std::invoke(get, detail::As<C>(o))); };
-    p.SetOrd = [set](TObject& o, std::int64_t v) { (detail::As<C>(o).*set)(static_cast<V>(v)); };
-    return p;
+    return {std::move(name),
+            TOrdinalAccess{kind, type,
+                           [get](TObject& o) { return static_cast<std::int64_t>(std::invoke(get, detail::As<C>(o))); },
+                           [set](TObject& o, std::int64_t v) { (detail::As<C>(o).*set)(static_cast<V>(v)); }}};
 }
 
 template <class C, class G, class A>
@@ -237,63 +283,45 @@ TPropInfo CursorProperty(std::string name, G get, void (C::*set)(A)) {
 
 template <class C, class G, class A>
 TPropInfo StringProperty(std::string name, G get, void (C::*set)(A)) {
-    TPropInfo p;
-    p.Name = std::move(name);
-    p.Kind = TTypeKind::String;
-    p.GetStr = [get](TObject& o) { return std::string(std::invoke(get, detail::As<C>(o))); };
-    p.SetStr = [set](TObject& o, const std::string& v) { (detail::As<C>(o).*set)(v); };
-    return p;
+    return {std::move(name),
+            TStringAccess{[get](TObject& o) { return std::string(std::invoke(get, detail::As<C>(o))); },
+                          [set](TObject& o, const std::string& v) { (detail::As<C>(o).*set)(v); }}};
 }
 
 template <class C, class G, class A>
 TPropInfo StringsProperty(std::string name, G get, void (C::*set)(A)) {
-    TPropInfo p;
-    p.Name = std::move(name);
-    p.Kind = TTypeKind::Strings;
-    p.GetStrings = [get](TObject& o) { return TStringVector(std::invoke(get, detail::As<C>(o))); };
-    p.SetStrings = [set](TObject& o, const TStringVector& v) { (detail::As<C>(o).*set)(v); };
-    return p;
+    return {std::move(name),
+            TStringsAccess{[get](TObject& o) { return TStringVector(std::invoke(get, detail::As<C>(o))); },
+                           [set](TObject& o, const TStringVector& v) { (detail::As<C>(o).*set)(v); }}};
 }
 
 template <class C, class G, class A>
 TPropInfo BinaryProperty(std::string name, G get, void (C::*set)(A)) {
-    TPropInfo p;
-    p.Name = std::move(name);
-    p.Kind = TTypeKind::Binary;
-    p.GetBytes = [get](TObject& o) { return TBytes(std::invoke(get, detail::As<C>(o))); };
-    p.SetBytes = [set](TObject& o, const TBytes& v) { (detail::As<C>(o).*set)(v); };
-    return p;
+    return {std::move(name),
+            TBinaryAccess{[get](TObject& o) { return TBytes(std::invoke(get, detail::As<C>(o))); },
+                          [set](TObject& o, const TBytes& v) { (detail::As<C>(o).*set)(v); }}};
 }
 
 // A font property: `fontOf` gives the object's own font, into which the
 // sub-properties write (so its change notification runs as in the code).
 template <class C, class F>
 TPropInfo FontProperty(std::string name, F fontOf) {
-    TPropInfo p;
-    p.Name = std::move(name);
-    p.Kind = TTypeKind::Font;
-    p.FontOf = [fontOf](TObject& o) -> TFont& { return std::invoke(fontOf, detail::As<C>(o)); };
-    return p;
+    return {std::move(name),
+            TFontAccess{[fontOf](TObject& o) -> TFont& { return std::invoke(fontOf, detail::As<C>(o)); }}};
 }
 
 template <class C, class G, class A>
 TPropInfo PictureProperty(std::string name, G get, void (C::*set)(A)) {
-    TPropInfo p;
-    p.Name = std::move(name);
-    p.Kind = TTypeKind::Picture;
-    p.GetPicture = [get](TObject& o) -> const TPicture& { return std::invoke(get, detail::As<C>(o)); };
-    p.SetPicture = [set](TObject& o, const TPicture& v) { (detail::As<C>(o).*set)(v); };
-    return p;
+    return {std::move(name),
+            TPictureAccess{[get](TObject& o) -> const TPicture& { return std::invoke(get, detail::As<C>(o)); },
+                           [set](TObject& o, const TPicture& v) { (detail::As<C>(o).*set)(v); }}};
 }
 
 template <class C, class G, class A>
 TPropInfo BitmapProperty(std::string name, G get, void (C::*set)(A)) {
-    TPropInfo p;
-    p.Name = std::move(name);
-    p.Kind = TTypeKind::Bitmap;
-    p.GetBitmap = [get](TObject& o) -> const TBitmap& { return std::invoke(get, detail::As<C>(o)); };
-    p.SetBitmap = [set](TObject& o, const TBitmap& v) { (detail::As<C>(o).*set)(v); };
-    return p;
+    return {std::move(name),
+            TBitmapAccess{[get](TObject& o) -> const TBitmap& { return std::invoke(get, detail::As<C>(o)); },
+                          [set](TObject& o, const TBitmap& v) { (detail::As<C>(o).*set)(v); }}};
 }
 
 // An event property over a setter taking the event type (a std::function) and
@@ -301,10 +329,7 @@ TPropInfo BitmapProperty(std::string name, G get, void (C::*set)(A)) {
 template <class C, class G, class A>
 TPropInfo EventProperty(std::string name, G get, void (C::*set)(A)) {
     using E = std::remove_cvref_t<A>;
-    TPropInfo p;
-    p.Name = name;
-    p.Kind = TTypeKind::Event;
-    p.SetEvent = [set, name](TObject& o, const std::any& handler) {
+    auto bind = [set, name](TObject& o, const std::any& handler) {
         if (!handler.has_value()) {
             (detail::As<C>(o).*set)(E{});
             return;
@@ -313,18 +338,15 @@ TPropInfo EventProperty(std::string name, G get, void (C::*set)(A)) {
         if (!f) throw EPropertyError("Gestionnaire de type incorrect pour " + name);
         (detail::As<C>(o).*set)(*f);
     };
-    p.EventAssigned = [get](TObject& o) { return static_cast<bool>(std::invoke(get, detail::As<C>(o))); };
-    return p;
+    auto assigned = [get](TObject& o) { return static_cast<bool>(std::invoke(get, detail::As<C>(o))); };
+    return {name, TEventAccess{std::move(bind), std::move(assigned)}};
 }
 
 template <class C, class G, class A>
 TPropInfo ComponentProperty(std::string name, G get, void (C::*set)(A)) {
-    TPropInfo p;
-    p.Name = std::move(name);
-    p.Kind = TTypeKind::Component;
-    p.GetComponent = [get](TObject& o) -> TComponent* { return std::invoke(get, detail::As<C>(o)); };
-    p.SetComponent = [set](TObject& o, TComponent* v) { (detail::As<C>(o).*set)(v); };
-    return p;
+    return {std::move(name),
+            TComponentAccess{[get](TObject& o) -> TComponent* { return std::invoke(get, detail::As<C>(o)); },
+                             [set](TObject& o, TComponent* v) { (detail::As<C>(o).*set)(v); }}};
 }
 
 // A factory `new C(owner)` for a class whose constructor takes its owner.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/ScopeExit.h"
 #include "platform/data/AsciiCase.h"
 #include "platform/data/LayoutParser.h"
 #include "platform/data/Resources.h"
@@ -62,14 +63,14 @@ bool IsImageData(const TClassInfo& info, std::string_view name) {
     const auto dot = name.find('.');
     if (dot == std::string_view::npos || !SameText(name.substr(dot + 1), "Data")) return false;
     const TPropInfo* owner = info.FindPublished(name.substr(0, dot));
-    return owner && (owner->Kind == TTypeKind::Picture || owner->Kind == TTypeKind::Bitmap);
+    return owner && (owner->Kind() == TTypeKind::Picture || owner->Kind() == TTypeKind::Bitmap);
 }
 
 std::int64_t SetValue(const TPropInfo& p, const TLayoutValue& value) {
     if (value.kind != TLayoutValueKind::Set) BadValue(Expected("set", value));
     std::int64_t bits = 0;
     for (const std::string& element : value.items) {
-        const int ordinal = p.Type ? p.Type->ValueOf(element) : -1;
+        const int ordinal = p.Type() ? p.Type()->ValueOf(element) : -1;
         if (ordinal < 0 || ordinal >= 63) BadValue("unknown set element '" + element + "'");
         bits |= std::int64_t{1} << ordinal;
     }
@@ -77,7 +78,7 @@ std::int64_t SetValue(const TPropInfo& p, const TLayoutValue& value) {
 }
 
 std::int64_t OrdinalValue(const TPropInfo& p, const TLayoutValue& value) {
-    switch (p.Kind) {
+    switch (p.Kind()) {
         case TTypeKind::Integer: return IntegerValue(value);
         case TTypeKind::Boolean:
             if (value.kind == TLayoutValueKind::Identifier) {
@@ -87,7 +88,7 @@ std::int64_t OrdinalValue(const TPropInfo& p, const TLayoutValue& value) {
             BadValue("True or False expected");
         case TTypeKind::Enumeration: {
             if (value.kind != TLayoutValueKind::Identifier) BadValue(Expected("identifier", value));
-            const int ordinal = p.Type ? p.Type->ValueOf(value.text) : -1;
+            const int ordinal = p.Type() ? p.Type()->ValueOf(value.text) : -1;
             if (ordinal < 0) BadValue("unknown value '" + value.text + "'");
             return ordinal;
         }
@@ -146,7 +147,7 @@ void TReader::ReadProperties(TComponent& instance, const TLayoutObject& node) {
             const auto dot = property.name.rfind('.');
             if (!p && dot != std::string::npos && SameText(std::string_view(property.name).substr(dot + 1), "Strings")) {
                 p = ResolveProperty(info, std::string_view(property.name).substr(0, dot));
-                if (p && p->Kind != TTypeKind::Strings) p.reset();
+                if (p && p->Kind() != TTypeKind::Strings) p.reset();
             }
             if (!p) {
                 const bool event = property.name.size() > 2 && property.name.compare(0, 2, "On") == 0 &&
@@ -154,7 +155,7 @@ void TReader::ReadProperties(TComponent& instance, const TLayoutObject& node) {
                 throw ELayoutError(layout_.file, property.line, (event ? "unknown event " : "unknown property ") + where);
             }
             try {
-                switch (p->Kind) {
+                switch (p->Kind()) {
                     case TTypeKind::Event: {
                         if (property.value.kind != TLayoutValueKind::Identifier) {
                             throw ELayoutError(layout_.file, property.line,
@@ -249,19 +250,17 @@ void TReader::ReadChildren(TComponent& instance, const TLayoutObject& node) {
         TComponent* const savedParent = parent_;
         parent_ = &instance;
         next_ = &childNode;
+        const ScopeExit restore([this, savedParent] {
+            parent_ = savedParent;
+            next_ = nullptr;
+        });
         try {
             child->ReadState(*this);
         } catch (const ELayoutError&) {
-            parent_ = savedParent;
-            next_ = nullptr;
             throw;
         } catch (const std::exception& e) {
-            parent_ = savedParent;
-            next_ = nullptr;
             std::throw_with_nested(ELayoutError(layout_.file, childNode.line, e.what()));
         }
-        parent_ = savedParent;
-        next_ = nullptr;
     }
 }
 
@@ -269,35 +268,32 @@ void TReader::ReadRoot() {
     if (root_->Name().empty()) root_->SetName(layout_.root.name);
     next_ = &layout_.root;
     parent_ = nullptr;
-    auto clearStates = [this] {
+    // However reading ends, no object read stays loading (on success each has
+    // left that state already, in the Loaded pass below).
+    const ScopeExit clearStates([this] {
         for (TComponent* c : loaded_) {
             if (c == root_ || Owns(*root_, c)) c->ExcludeState(csLoading | csReading);
         }
-    };
+    });
     try {
-        try {
-            root_->ReadState(*this);
-        } catch (const ELayoutError&) {
-            throw;
-        } catch (const std::exception& e) {
-            std::throw_with_nested(ELayoutError(layout_.file, layout_.root.line, e.what()));
-        }
-        next_ = nullptr;
-        for (const Fixup& f : fixups_) {
-            if (f.object != root_ && !Owns(*root_, f.object)) continue;
-            TComponent* target = SameText(root_->Name(), f.name) ? root_ : root_->FindComponent(f.name);
-            if (!target) {
-                throw ELayoutError(layout_.file, f.line, "unknown component '" + f.name + "' for " + f.where);
-            }
-            try {
-                f.property.SetComponent(*f.object, target);
-            } catch (const std::exception& e) {
-                std::throw_with_nested(ELayoutError(layout_.file, f.line, e.what()));
-            }
-        }
-    } catch (...) {
-        clearStates();
+        root_->ReadState(*this);
+    } catch (const ELayoutError&) {
         throw;
+    } catch (const std::exception& e) {
+        std::throw_with_nested(ELayoutError(layout_.file, layout_.root.line, e.what()));
+    }
+    next_ = nullptr;
+    for (const Fixup& f : fixups_) {
+        if (f.object != root_ && !Owns(*root_, f.object)) continue;
+        TComponent* target = SameText(root_->Name(), f.name) ? root_ : root_->FindComponent(f.name);
+        if (!target) {
+            throw ELayoutError(layout_.file, f.line, "unknown component '" + f.name + "' for " + f.where);
+        }
+        try {
+            f.property.SetComponent(*f.object, target);
+        } catch (const std::exception& e) {
+            std::throw_with_nested(ELayoutError(layout_.file, f.line, e.what()));
+        }
     }
     // Every object has its properties: each one finishes in reading order.
     const std::vector<TComponent*> read = loaded_;

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <algorithm>
 
+#include "platform/ScopeExit.h"
 #include "platform/ui/GraphicControl.h"
 #include "platform/ui/HostWidget.h"
 #include "platform/ui/Properties.h"
@@ -84,39 +85,34 @@ TControl* TWinControl::HitTest(TPoint point) const {
 void TWinControl::AlignControls() {
     if (aligning_) return;
     aligning_ = true;
-    try {
-        TRect rest = Rect(0, 0, ClientWidth(), ClientHeight());
-        for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
-            for (TControl* c : std::vector<TControl*>(controls_)) {
-                if (c->Align() != pass || !c->Visible()) continue;
-                switch (pass) {
-                    case alTop:
-                        c->SetBounds(rest.Left, rest.Top, rest.Width(), c->Height());
-                        rest.Top += c->Height();
-                        break;
-                    case alBottom:
-                        c->SetBounds(rest.Left, rest.Bottom - c->Height(), rest.Width(), c->Height());
-                        rest.Bottom -= c->Height();
-                        break;
-                    case alLeft:
-                        c->SetBounds(rest.Left, rest.Top, c->Width(), rest.Height());
-                        rest.Left += c->Width();
-                        break;
-                    case alRight:
-                        c->SetBounds(rest.Right - c->Width(), rest.Top, c->Width(), rest.Height());
-                        rest.Right -= c->Width();
-                        break;
-                    default:
-                        c->SetBounds(rest.Left, rest.Top, rest.Width(), rest.Height());
-                        break;
-                }
+    const ScopeExit done([this] { aligning_ = false; });
+    TRect rest = Rect(0, 0, ClientWidth(), ClientHeight());
+    for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (TControl* c : std::vector<TControl*>(controls_)) {
+            if (c->Align() != pass || !c->Visible()) continue;
+            switch (pass) {
+                case alTop:
+                    c->SetBounds(rest.Left, rest.Top, rest.Width(), c->Height());
+                    rest.Top += c->Height();
+                    break;
+                case alBottom:
+                    c->SetBounds(rest.Left, rest.Bottom - c->Height(), rest.Width(), c->Height());
+                    rest.Bottom -= c->Height();
+                    break;
+                case alLeft:
+                    c->SetBounds(rest.Left, rest.Top, c->Width(), rest.Height());
+                    rest.Left += c->Width();
+                    break;
+                case alRight:
+                    c->SetBounds(rest.Right - c->Width(), rest.Top, c->Width(), rest.Height());
+                    rest.Right -= c->Width();
+                    break;
+                default:
+                    c->SetBounds(rest.Left, rest.Top, rest.Width(), rest.Height());
+                    break;
             }
         }
-    } catch (...) {
-        aligning_ = false;
-        throw;
     }
-    aligning_ = false;
 }
 
 // --- size, parent, state -----------------------------------------------------------

@@ -158,10 +158,6 @@ TEST(FrameListTest, InsertAtABadIndexLeavesItsFrameAChildOutsideTheList) {
         ASSERT_NE(lost, nullptr);
         EXPECT_EQ(lost->Caption(), "lost");
         EXPECT_EQ(lost->Owner(), &f.anime);
-        // A layout writer still sees exactly the listed frames.
-        std::vector<TComponent*> children;
-        f.anime.GetChildren([&](TComponent* c) { children.push_back(c); });
-        EXPECT_EQ(children.size(), 4u);
     }
 }
 

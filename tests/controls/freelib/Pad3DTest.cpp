@@ -412,7 +412,7 @@ TEST(Pad3D, ConstructionValues) {
     EXPECT_EQ(pad.BorderQuality(), quLow);
     EXPECT_EQ(pad.BorderWidth(), 3);
     EXPECT_EQ(pad.BorderIntensity(), 40);
-    EXPECT_EQ(pad.Picture().Width(), 0);  // no "Background" resource in this program
+    EXPECT_EQ(pad.Picture().Width(), 0);
     EXPECT_EQ(pad.Background(), bgMosaic);
     EXPECT_EQ(pad.Caption(), "");
 }

@@ -1,13 +1,7 @@
-#include "platform/data/LayoutBuilder.h"
+#include "platform/data/LayoutError.h"
 #include "platform/data/LayoutParser.h"
 
-#include "platform/Errors.h"
-
 #include <gtest/gtest.h>
-
-#include <map>
-#include <memory>
-#include <set>
 
 namespace tresilva {
 namespace {
@@ -191,132 +185,6 @@ TEST(LayoutParser, DeepNestingIsAnErrorNotACrash) {
 TEST(LayoutParser, ByteOrderMarkAndLoneCarriageReturns) {
     const TLayoutObject root = Parse("\xEF\xBB\xBFobject F: TF\r  Left = 1\r  Top = 2\rend\r");
     EXPECT_EQ(root.properties.at(1).line, 3);
-}
-
-// A builder over plain records, knowing a few classes, properties and handlers.
-struct Node {
-    std::string className;
-    std::string name;
-    Node* parent = nullptr;
-    Node* owner = nullptr;
-    std::vector<std::unique_ptr<Node>> children;
-};
-
-class RecordingBuilder : public TLayoutBuilder<Node> {
-public:
-    std::vector<std::string> log;
-    std::map<std::string, std::set<std::string>> properties{
-        {"TForm1", {"Caption", "Left", "Font.Name"}}, {"TPad3D", {"Left", "Alignment"}},
-        {"TBmpAnime", {"Active"}}, {"TImageCtrl", {"Caption", "Bmp.Data"}}};
-    std::set<std::string> events{"OnCreate", "OnClick"};
-    std::set<std::string> handlers{"FormCreate", "m1Click"};
-
-    void BeginRoot(Node& root, std::string_view className, std::string_view name) override {
-        if (className != root.className) throw ELayoutUnknownClass();
-        log.push_back("root " + std::string(name));
-    }
-    Node* CreateChild(std::string_view className, std::string_view name, Node& parent, Node& owner) override {
-        if (!properties.count(std::string(className))) throw ELayoutUnknownClass();
-        auto node = std::make_unique<Node>(Node{std::string(className), std::string(name), &parent, &owner, {}});
-        log.push_back("create " + node->className + " " + node->name + " in " + parent.className);
-        parent.children.push_back(std::move(node));
-        return parent.children.back().get();
-    }
-    void SetProperty(Node& object, std::string_view property, const TLayoutValue& value) override {
-        if (!properties[object.className].count(std::string(property))) throw ELayoutUnknownProperty();
-        if (property == "Left" && value.kind != TLayoutValueKind::Integer) throw ELayoutBadValue("integer expected");
-        if (property == "Bmp.Data" && value.bytes.empty()) throw EInvalidGraphic();
-        log.push_back("set " + object.className + "." + std::string(property));
-    }
-    void BindEvent(Node& object, std::string_view event, std::string_view handler) override {
-        if (!events.count(std::string(event))) throw ELayoutUnknownEvent();
-        if (!handlers.count(std::string(handler))) throw ELayoutUnknownHandler();
-        log.push_back("bind " + object.className + "." + std::string(event) + " " + std::string(handler));
-    }
-    void BeginChildren(Node& object) override { log.push_back("children " + object.className); }
-    void EndObject(Node& object) override { log.push_back("end " + object.className); }
-    void EndLayout(Node& root) override { log.push_back("loaded " + root.className); }
-};
-
-const char* const kForm =
-    "object Form1: TForm1\n"
-    "  Caption = 'Tresilva 99'\n"
-    "  OnCreate = FormCreate\n"
-    "  object Pad3D1: TPad3D\n"
-    "    Left = 10\n"
-    "    OnClick = m1Click\n"
-    "  end\n"
-    "  object BmpAnime14: TBmpAnime\n"
-    "    Active = True\n"
-    "    object TImageCtrl\n"
-    "      Caption = 'EURO1.BMP'\n"
-    "      Bmp.Data = {01}\n"
-    "    end\n"
-    "  end\n"
-    "end\n";
-
-TEST(LayoutWalker, DrivesTheBuilderInFileOrder) {
-    Node form{"TForm1", "Form1", nullptr, nullptr, {}};
-    RecordingBuilder builder;
-    WalkLayout(ParseLayout(kForm, "main.layout"), builder, form);
-    EXPECT_EQ(builder.log, (std::vector<std::string>{
-                               "root Form1", "set TForm1.Caption", "bind TForm1.OnCreate FormCreate", "children TForm1",
-                               "create TPad3D Pad3D1 in TForm1", "set TPad3D.Left", "bind TPad3D.OnClick m1Click",
-                               "children TPad3D", "end TPad3D",
-                               "create TBmpAnime BmpAnime14 in TForm1", "set TBmpAnime.Active", "children TBmpAnime",
-                               "create TImageCtrl  in TBmpAnime", "set TImageCtrl.Caption", "set TImageCtrl.Bmp.Data",
-                               "children TImageCtrl", "end TImageCtrl", "end TBmpAnime", "end TForm1", "loaded TForm1"}));
-    const Node& frame = *form.children.at(1)->children.at(0);
-    EXPECT_EQ(frame.parent, form.children.at(1).get());
-    EXPECT_EQ(frame.owner, &form);  // the root owns every object read
-}
-
-TEST(LayoutWalker, WhatTheBuilderDoesNotKnowNamesFileAndLine) {
-    struct Row {
-        const char* from;
-        const char* to;
-        const char* message;
-    };
-    const Row rows[] = {
-        {"object Pad3D1: TPad3D", "object Pad3D1: TPadX", "main.layout:4: unknown class 'TPadX'"},
-        {"object Form1: TForm1", "object Form1: TForm2", "main.layout:1: unknown class 'TForm2'"},
-        {"    Left = 10", "    Foo = 10", "main.layout:5: unknown property 'Foo' of TPad3D"},
-        {"    Left = 10", "    Left = 'ten'", "main.layout:5: bad value for 'Left' of TPad3D: integer expected"},
-        {"    OnClick = m1Click", "    OnClack = m1Click", "main.layout:6: unknown event 'OnClack' of TPad3D"},
-        {"    OnClick = m1Click", "    OnClick = m99Click", "main.layout:6: unknown handler 'm99Click' for event 'OnClick' of TPad3D"},
-        {"    OnClick = m1Click", "    OnClick = 'm1Click'", "main.layout:6: event 'OnClick' of TPad3D needs a handler name, not a string"},
-        {"      Bmp.Data = {01}", "      Bmp.Data = {}", "main.layout:12: Image bitmap incorrecte"},
-    };
-    for (const Row& row : rows) {
-        std::string text = kForm;
-        text.replace(text.find(row.from), std::string(row.from).size(), row.to);
-        Node form{"TForm1", "Form1", nullptr, nullptr, {}};
-        RecordingBuilder builder;
-        try {
-            WalkLayout(ParseLayout(text, "main.layout"), builder, form);
-            ADD_FAILURE() << "no error for " << row.to;
-        } catch (const ELayoutError& e) {
-            EXPECT_EQ(std::string(e.what()), row.message);
-        }
-    }
-}
-
-TEST(LayoutWalker, OtherErrorsKeepTheOriginalNestedInside) {
-    std::string text = kForm;
-    text.replace(text.find("{01}"), 4, "{}");
-    Node form{"TForm1", "Form1", nullptr, nullptr, {}};
-    RecordingBuilder builder;
-    try {
-        WalkLayout(ParseLayout(text, "main.layout"), builder, form);
-        FAIL();
-    } catch (const ELayoutError& e) {
-        EXPECT_EQ(e.File(), "main.layout");
-        EXPECT_EQ(e.Line(), 12);
-        EXPECT_EQ(e.Message(), "Image bitmap incorrecte");
-        EXPECT_THROW(std::rethrow_if_nested(e), EInvalidGraphic);
-    }
-    // The frame had been created before its bitmap failed.
-    EXPECT_EQ(form.children.at(1)->children.size(), 1u);
 }
 
 }  // namespace

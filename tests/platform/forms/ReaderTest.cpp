@@ -316,6 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "bad.layout:3: unknown handler 'Missing' for event 'OnClick' of TPanel"},
         ErrorCase{"unknown event", "object F: TForm\n  OnWobble = Known\nend\n",
                   "bad.layout:2: unknown event 'OnWobble' of TForm"},
+        ErrorCase{"handler written as a string", "object F: TForm\n  OnCreate = 'Known'\nend\n",
+                  "bad.layout:2: event 'OnCreate' of TForm needs a handler name, not a string"},
         ErrorCase{"handler of another type", "object F: TForm\n  OnClose = Known\nend\n",
                   "bad.layout:2: handler 'Known' does not fit event 'OnClose' of TForm"},
         ErrorCase{"integer expected", "object F: TForm\n  ClientWidth = 'wide'\nend\n",

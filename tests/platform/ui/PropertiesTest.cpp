@@ -115,8 +115,8 @@ TEST(PropertiesTest, FontSubPropertiesWriteIntoTheControlsFont) {
     EXPECT_EQ(changes, 4);
     const auto style = ResolveProperty(TSample::StaticClassInfo(), "Font.Style");
     ASSERT_TRUE(style);
-    EXPECT_EQ(style->Kind, TTypeKind::Set);
-    EXPECT_EQ(style->Type->ValueOf("fsItalic"), 1);
+    EXPECT_EQ(style->Kind(), TTypeKind::Set);
+    EXPECT_EQ(style->Type()->ValueOf("fsItalic"), 1);
     EXPECT_FALSE(ResolveProperty(TSample::StaticClassInfo(), "Font.Size"));
     EXPECT_FALSE(ResolveProperty(TSample::StaticClassInfo(), "Depth.Name"));
 }

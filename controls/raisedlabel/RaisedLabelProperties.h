@@ -1,7 +1,7 @@
 #pragma once
-// The published properties that both raised labels (the blinking one here and
-// the auto-sizing one of labelsp) store, in their stored order. The classes
-// stay separate; they only share this list.
+// The published properties that both raised labels (the blinking one of
+// magiclab and the auto-sizing one of labelsp) store, in their stored order.
+// The auto-sizing label puts one of its own between the two lists.
 #include "platform/ui/Properties.h"
 
 namespace tresilva {
