@@ -289,10 +289,16 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return nullptr;
 }
 
-QAccessibleInterface* ObjectOf(TControl& control) {
+// The control's object; a windowless control's is made only when `make` (a
+// reader listens) and is otherwise told of changes once someone has asked for it.
+QAccessibleInterface* ObjectOf(TControl& control, bool make) {
     if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
         QWidget* w = windowed->Widget();
         return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    }
+    if (!make) {
+        const auto found = Windowless().find(&control);
+        return found == Windowless().end() ? nullptr : QAccessible::accessibleInterface(found->second);
     }
     if (!control.Parent() || control.Accessible().role == TAccessibleRole::None) return nullptr;
     return WindowlessObject(control);
@@ -321,8 +327,7 @@ void NotifyAccessible(TControl& control, TAccessibleChange change) {
             return;
         }
     }
-    if (!QAccessible::isActive()) return;
-    QAccessibleInterface* object = ObjectOf(control);
+    QAccessibleInterface* object = ObjectOf(control, QAccessible::isActive());
     if (!object) return;
     switch (change) {
         case TAccessibleChange::Name: {
