@@ -289,16 +289,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return nullptr;
 }
 
-// The control's object; a windowless control's is made only when `make` (a
-// reader listens) and is otherwise told of changes once someone has asked for it.
-QAccessibleInterface* ObjectOf(TControl& control, bool make) {
+QAccessibleInterface* ObjectOf(TControl& control) {
     if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
         QWidget* w = windowed->Widget();
         return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
-    }
-    if (!make) {
-        const auto found = Windowless().find(&control);
-        return found == Windowless().end() ? nullptr : QAccessible::accessibleInterface(found->second);
     }
     if (!control.Parent() || control.Accessible().role == TAccessibleRole::None) return nullptr;
     return WindowlessObject(control);
@@ -327,7 +321,8 @@ void NotifyAccessible(TControl& control, TAccessibleChange change) {
             return;
         }
     }
-    QAccessibleInterface* object = ObjectOf(control, QAccessible::isActive());
+    if (!QAccessible::isActive()) return;  // no reader listens: nothing to build
+    QAccessibleInterface* object = ObjectOf(control);
     if (!object) return;
     switch (change) {
         case TAccessibleChange::Name: {

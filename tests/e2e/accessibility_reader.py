@@ -10,6 +10,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 CONVERT, SHOTS = sys.argv[1], sys.argv[2]
 CODES = "DEM ATS BEF ESP FIM FRF IEP ITL LUF NLG PTE EUR USD GBP JPY".split()
@@ -25,10 +26,27 @@ def check(name, ok, detail=""):
         failures.append(name)
 
 
+events = []
+
+
+def listen(event):
+    try:
+        events.append((event.type, event.source.name))
+    except Exception:
+        pass
+
+
+def heard(kind, name):
+    return any(t.startswith(kind) and n == name for t, n in events)
+
+
 def poll(what, seconds=20):
-    """The first true value of what() within `seconds`, else the last value."""
+    """The first true value of what() within `seconds`, else the last value.
+    The reader's events are taken in meanwhile."""
     end = time.monotonic() + seconds
     while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             value = what()
         except Exception:  # an object may go away between two reads
@@ -116,6 +134,8 @@ if not all(panels):
 check("the display's description is the current currency", display.description == "Euro", display.description)
 
 # Types 100, then goes from EUR to FRF with the arrow keys: left, up, up.
+pyatspi.Registry.registerEventListener(listen, "object:text-changed",
+                                       "object:property-change:accessible-description")
 keys("1", "0", "0")
 check("typed 100", poll(lambda: text_of(display) == "100"), text_of(display))
 keys("Left", "Up", "Up")
@@ -131,6 +151,13 @@ check("the CLI prints fifteen lines", [code for code, _ in expected] == CODES, s
 for (code, caption), panel in zip(expected, panels):
     check(f"panel {code} reads as the CLI prints it", text_of(panel) == caption, f"{text_of(panel)!r} != {caption!r}")
 check("the display still reads 100", text_of(display) == "100", text_of(display))
+# What a reader is told of, so that it can speak the new amount and the new choice.
+check("a text change of the display is announced", poll(lambda: heard("object:text-changed", "Montant"), 5))
+check("a text change of a panel is announced", poll(lambda: heard("object:text-changed", "Allemagne (DEM)"), 5))
+# The program also sends the change of France's "selected" state; the AT-SPI bridge of
+# Qt 6.4 passes on only a few state changes, not that one, so it is not awaited here.
+check("the display's new description is announced",
+      poll(lambda: heard("object:property-change:accessible-description", "Montant"), 5), str(events[-5:]))
 
 # A keypad key pressed through its action types as a click does.
 five = find(main, "5", "push button")
