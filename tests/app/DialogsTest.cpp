@@ -238,8 +238,18 @@ TEST_F(DialogsTest, CloseBoxOfTheMainWindowAndOfTheAboutWindow) {
 // closes through FormClose (the about window, then the settings).
 TEST_F(DialogsTest, AltF4ClosesTheWindowItReaches) {
     Start();
-    auto altF4 = [](TForm& form) {
+    bool stayedOpen = false;
+    auto altF4 = [&](TForm& form) {
         SendKey(form.Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, 0, Qt::AltModifier);
+        // A dialog left open would hold the test: note it and close it.
+        if (form.Modal()) {
+            QTimer::singleShot(0, form.Widget(), [&, epoch = Epoch()] {
+                if (epoch == Epoch() && form.Modal() && form.ModalResult() == mrNone) {
+                    stayedOpen = true;
+                    form.SetModalResult(mrAbort);
+                }
+            });
+        }
     };
     bool ratesShown = false;
     WhenShown(*taux, [&] {
@@ -266,6 +276,7 @@ TEST_F(DialogsTest, AltF4ClosesTheWindowItReaches) {
     });
     altF4(*Form1);
     EXPECT_TRUE(aboutAtExit);
+    EXPECT_FALSE(stayedOpen);
     EXPECT_EQ(SettingsBytes(), kDefaultFile);
     EXPECT_TRUE(Application.Terminated());
     EXPECT_TRUE(errors.empty());

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScreen>
@@ -196,7 +197,7 @@ TEST_F(FormTest, WindowManagerCloseGoesThroughClose) {
 // and a held Alt+F4 closes one window, not each one its repeats reach.
 TEST_F(FormTest, AltF4IsTheCloseRequestOfTheWindowItReaches) {
     bool openAfterOtherKeys = false;
-    Later([&] {
+    WhenModal(*form, [&] {
         Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4);
         Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::ControlModifier);
         Send(form->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::ShiftModifier);
@@ -204,6 +205,10 @@ TEST_F(FormTest, AltF4IsTheCloseRequestOfTheWindowItReaches) {
         Pump();
         openAfterOtherKeys = form->Visible() && form->ModalResult() == mrNone;
         Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::AltModifier);
+        // Still open: end the run all the same, with a result that tells.
+        QTimer::singleShot(0, form->Widget(), [&] {
+            if (form->Modal() && form->ModalResult() == mrNone) form->SetModalResult(mrAbort);
+        });
     });
     EXPECT_EQ(form->ShowModal(), mrCancel);
     EXPECT_TRUE(openAfterOtherKeys);
@@ -213,6 +218,9 @@ TEST_F(FormTest, AltF4IsTheCloseRequestOfTheWindowItReaches) {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
         Send(box, QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::AltModifier);
+        QTimer::singleShot(0, box, [box] {
+            if (auto* open = qobject_cast<QMessageBox*>(box); open && open->isVisible()) open->buttons().front()->click();
+        });
     });
     EXPECT_EQ(ShowMessageBox("Continuer ?", mtConfirmation, MsgDlgButtons({mbOK, mbCancel})), mrCancel);
 }

@@ -39,6 +39,15 @@ inline std::unique_ptr<TForm> ReadForm(const std::string& text, const std::strin
 // Runs `step` from the event loop once the caller has entered a nested loop.
 inline void Later(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
 
+// Runs `step` once `form` is shown modally and its loop runs (a slow build may
+// process events while showing, before the form is visible).
+inline void WhenModal(TForm& form, std::function<void()> step, int tries = 1000) {
+    QTimer::singleShot(5, qApp, [&form, step = std::move(step), tries]() mutable {
+        if (form.Modal() && form.Visible()) step();
+        else if (tries > 0) WhenModal(form, std::move(step), tries - 1);
+    });
+}
+
 inline void Pump() {
     for (int i = 0; i < 3; ++i) Application.ProcessMessages();
 }
