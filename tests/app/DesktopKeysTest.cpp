@@ -249,5 +249,45 @@ TEST_F(DesktopKeysTest, NamedFieldsOfTheConfigurationDialog) {
     EXPECT_NE(fields[3].second, "missing");
 }
 
+TEST_F(DesktopKeysTest, AccessibleObjectsOfTheAboutWindowAndTheRatesDialog) {
+    Start();
+    struct Expected {
+        const char* name;
+        QAccessible::Role role;
+    };
+    auto collect = [](TForm& form, std::initializer_list<Expected> expected) {
+        std::vector<std::string> missing;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
+        for (const Expected& e : expected) {
+            if (!Named(window, QString::fromUtf8(e.name), e.role)) missing.push_back(e.name);
+        }
+        return missing;
+    };
+    std::vector<std::string> aboutMissing{"not shown"}, ratesMissing{"not shown"};
+    WhenShown(*apropos, [&] {
+        aboutMissing = collect(*apropos, {{"Cliquez ici", QAccessible::Button},
+                                          {"Tresilva 99", QAccessible::Graphic},
+                                          {"Autres logiciels", QAccessible::StaticText},
+                                          {"Autres logiciels", QAccessible::Button},
+                                          {"Site web t\u00e9l\u00e9" "chargement", QAccessible::Button},
+                                          {"contact@tresilva.example", QAccessible::StaticText},
+                                          {"Tresilva Logiciels, 1999", QAccessible::StaticText},
+                                          {"Ne plus afficher cette fen\u00eatre.", QAccessible::CheckBox}});
+        Click(*apropos, "tf2");
+    });
+    Form1->Modifier_ADClick(nullptr);
+    EXPECT_EQ(aboutMissing, std::vector<std::string>{});
+    WhenShown(*taux, [&] {
+        ratesMissing = collect(*taux, {{"1,95583 DEM", QAccessible::StaticText},
+                                       {"6, 55957 FRF", QAccessible::StaticText},
+                                       {"1 Euro =", QAccessible::StaticText},
+                                       {"Allemagne", QAccessible::Graphic},
+                                       {"Portugal", QAccessible::Graphic}});
+        CloseBox(*taux);
+    });
+    Form1->BmpAnime14Click(nullptr);
+    EXPECT_EQ(ratesMissing, std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace tresilva::test
