@@ -31,17 +31,24 @@ poll() {  # seconds command... : polls every 0.1 s; status of the last try
   done
 }
 
-fd=$work/display
-exec 3> "$fd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-poll 20 test -s "$fd" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$fd")
-poll 20 xset q >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer"; exit 1; }
+# A display number of our own. Another server may hold a number through the
+# abstract socket namespace while no lock file shows it here: such an Xvfb exits at
+# once, so the server counts as started only while our process still runs.
+started=
+for try in 1 2 3 4 5; do
+  number=$(( 100 + RANDOM % 800 ))
+  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  export DISPLAY=:$number
+  if poll 20 sh -c "kill -0 $xvfb 2>/dev/null && xset q >/dev/null 2>&1" && sleep 0.5 && kill -0 "$xvfb" 2>/dev/null; then
+    pids+=($xvfb); started=1; break
+  fi
+  kill "$xvfb" 2>/dev/null
+done
+[ -n "$started" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
 openbox > "$work/openbox.log" 2>&1 &
 pids+=($!)
-poll 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+poll 40 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
   || { echo "FAIL: openbox did not start"; exit 1; }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately > "$work/atspi.log" 2>&1 &
