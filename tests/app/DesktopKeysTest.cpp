@@ -72,7 +72,6 @@ TEST_F(DesktopKeysTest, CtrlQClosesThroughTheCloseSequence) {
     EXPECT_TRUE(aboutShown);                               // FormClose ran
     EXPECT_TRUE(fs::exists(configDir / "Tresilva.ini"));  // and saved
     EXPECT_TRUE(Application.Terminated());
-    // A plain q does nothing of the kind.
 }
 
 TEST_F(DesktopKeysTest, ShiftF10AndMenuKeyOpenTheHelpMenu) {
