@@ -68,6 +68,8 @@ TEST_F(DesktopKeysTest, CtrlQClosesThroughTheCloseSequence) {
         aboutShown = true;
         Click(*apropos, "tf2");
     });
+    Press(Qt::Key_Q);  // a plain q is no quit
+    EXPECT_FALSE(aboutShown || Application.Terminated());
     SendKey(Form1->Widget(), QEvent::KeyPress, Qt::Key_Q, "\x11", false, 0, Qt::ControlModifier);
     EXPECT_TRUE(aboutShown);                               // FormClose ran
     EXPECT_TRUE(fs::exists(configDir / "Tresilva.ini"));  // and saved
