@@ -34,6 +34,15 @@ void Tapropos::Loaded() {
     TForm::Loaded();
     afficher_ = dynamic_cast<TCheckBox*>(FindComponent("afficher"));
     if (!afficher_) throw std::runtime_error("about.layout: missing element 'afficher'");
+    // The pictures say in pixels what a reader needs in words.
+    const char* names[][2] = {{"tf2", "Cliquez ici"},
+                              {"Image1", "Tresilva 99"},
+                              {"BmpAnime2", "Site web t\xC3\xA9l\xC3\xA9" "chargement"},
+                              {"BmpAnime17", "Autres logiciels"}};
+    for (const auto& name : names) {
+        if (auto* control = dynamic_cast<TControl*>(FindComponent(name[0]))) control->SetAccessibleName(name[1]);
+    }
+    if (auto* click = dynamic_cast<TControl*>(FindComponent("tf2"))) click->SetAccessibleRole(TAccessibleRole::PushButton);
 }
 
 void Tapropos::FormCreate(TObject*) { SetBorderIcons(0); }

@@ -3,9 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Currency.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Image.h"
 
 namespace tresilva {
 
@@ -31,6 +33,14 @@ void Tconfig::Loaded() {
     usd_ = Require<TEdit>(*this, "USD");
     gbp_ = Require<TEdit>(*this, "GBP");
     jpy_ = Require<TEdit>(*this, "JPY");
+    // The fields stand beside flags and "1 Euro =" labels: a reader needs their names.
+    monnaie_->SetAccessibleName("Monnaie par d\xC3\xA9" "faut");
+    usd_->SetAccessibleName("Taux USD");
+    gbp_->SetAccessibleName("Taux GBP");
+    jpy_->SetAccessibleName("Taux JPY");
+    for (int i = core::kUSD; i <= core::kJPY; ++i) {
+        Require<TImage>(*this, ("f" + std::to_string(i)).c_str())->SetAccessibleName(core::CountryOf(i));
+    }
 }
 
 }  // namespace tresilva

@@ -7,9 +7,13 @@
 #include "app/RatesForm.h"
 #include "controls/freelib/BmpTransparent.h"
 #include "controls/magiclab/MagicLabel.h"
+#include "core/AmountPaste.h"
 #include "core/Currency.h"
+#include "core/CurrencyGrid.h"
 #include "core/DecimalSeparator.h"
+#include "core/ResultsText.h"
 #include "platform/data/IniFile.h"
+#include "platform/os/Clipboard.h"
 #include "platform/os/CurrentDirectory.h"
 #include "platform/os/HelpEngine.h"
 #include "platform/ui/Application.h"
@@ -104,6 +108,31 @@ void TForm1::Loaded() {
     }
     for (int d = 0; d <= 9; ++d) keys_[d] = &Find<TBmpTransparent>(Indexed("T", d));
     keys_[10] = &Find<TBmpTransparent>("TP");
+    SetOnKeyDown([this](TObject* s, std::uint16_t& k, TShiftState sh) { FormKeyDown(s, k, sh); });
+
+    // What a reader hears: the layout names the currencies in their labels only.
+    cadran_->SetAccessibleRole(TAccessibleRole::ReadOnlyText);
+    cadran_->SetAccessibleName("Montant");
+    for (int i = 1; i <= core::kCurrencyCount; ++i) {
+        c_[i]->SetAccessibleRole(TAccessibleRole::ReadOnlyText);
+        c_[i]->SetAccessibleName(core::CurrencyAt(i).label);
+        c_[i]->SetAccessibleSelected(false);
+        c_[i]->SetOnMouseDown([this, i](TObject*, TMouseButton button, TShiftState, int, int) {
+            if (button == mbRight) ResultPanelMenu(i);
+        });
+        f_[i]->SetAccessibleName(core::CountryOf(i));
+    }
+    for (int d = 0; d <= 9; ++d) keys_[d]->SetAccessibleName(std::to_string(d));
+    keys_[10]->SetAccessibleName("S\xC3\xA9parateur d\xC3\xA9" "cimal");
+    Find<TBmpTransparent>("BmpTransparent1").SetAccessibleName("Effacer");
+
+    panelMenu_ = new TPopupMenu(this);
+    auto* copy = new TMenuItem(this);
+    copy->SetCaption("Copier");
+    copy->SetOnClick([this](TObject*) {
+        if (core::IsCurrencyIndex(menuPanel_)) CopyToClipboard(core::TrimmedCaption(c_[menuPanel_]->Caption()));
+    });
+    panelMenu_->Items().Add(copy);
 }
 
 void TForm1::SetDialogs(Tconfig& config, Ttaux& rates, Tapropos& about) {
@@ -176,6 +205,51 @@ void TForm1::FormKeyPress(TObject*, char& key) { converter_->FormKeyPress(key); 
 
 void TForm1::FormKeyUp(TObject*, std::uint16_t& key, TShiftState) { converter_->FormKeyUp(key); }
 
+void TForm1::FormKeyDown(TObject*, std::uint16_t& key, TShiftState shift) {
+    if (shift & ssAlt) return;
+    const bool ctrl = (shift & ssCtrl) != 0;
+    const bool withShift = (shift & ssShift) != 0;
+    constexpr std::uint16_t kInsert = 45, kMenu = 93, kF1 = 112, kF10 = 121;
+    constexpr std::uint16_t kLeft = 37, kDown = 40;  // the arrows are 37 to 40
+    if (!ctrl && !withShift && key >= kLeft && key <= kDown) {
+        MoveSelection(key);
+    } else if (!ctrl && !withShift && key == kF1) {
+        Ajouter_ADClick(this);
+    } else if (ctrl && !withShift && key == 'Q') {
+        Close();
+    } else if ((!ctrl && withShift && key == kF10) || (!ctrl && !withShift && key == kMenu)) {
+        BmpTransparent5Click(this);
+    } else if (ctrl && key == 'C') {
+        if (withShift) CopyResults();
+        else CopyDisplay();
+    } else if ((ctrl && !withShift && key == 'V') || (!ctrl && withShift && key == kInsert)) {
+        PasteAmount();
+    }
+}
+
+void TForm1::MoveSelection(int key) {
+    const core::GridMove moves[] = {core::GridMove::Left, core::GridMove::Up, core::GridMove::Right,
+                                    core::GridMove::Down};
+    const int next = core::GridNeighbour(converter_->Current(), moves[key - 37]);
+    if (next != 0 && next != converter_->Current()) converter_->CurrencyClick(next);
+}
+
+void TForm1::CopyDisplay() { CopyToClipboard(cadran_->Caption()); }
+
+void TForm1::CopyResults() {
+    CopyToClipboard(core::ResultsText([this](int i) { return c_[i]->Caption(); }));
+}
+
+void TForm1::PasteAmount() {
+    if (const auto amount = core::PastableAmount(ClipboardText())) converter_->PasteAmount(*amount);
+}
+
+void TForm1::ResultPanelMenu(int i) {
+    menuPanel_ = i;
+    const TPoint at = PointerPosition();
+    panelMenu_->Popup(at.X, at.Y);
+}
+
 void TForm1::BmpTransparent1Click(TObject*) { converter_->EraseKeyClick(); }
 
 void TForm1::BmpTransparent3Click(TObject*) { Close(); }
@@ -213,13 +287,22 @@ void TForm1::SetDisplayText(const std::string& text) { cadran_->SetCaption(text)
 
 void TForm1::SetPanelCaption(int i, const std::string& caption) { c_.at(i)->SetCaption(caption); }
 
-void TForm1::SetPanelColor(int i, core::ColorValue color) { c_.at(i)->SetColor(static_cast<TColor>(color)); }
+void TForm1::SetPanelColor(int i, core::ColorValue color) {
+    c_.at(i)->SetColor(static_cast<TColor>(color));
+    c_.at(i)->SetAccessibleSelected(color == core::kPanelRed);
+}
 
 void TForm1::SetLabelBold(int i, bool bold) { m_.at(i)->Font().SetStyle(bold ? TFontStyles(fsBold) : TFontStyles(0)); }
 
-void TForm1::SetMoneyCaption(const std::string& caption) { money_->SetCaption(caption); }
+void TForm1::SetMoneyCaption(const std::string& caption) {
+    money_->SetCaption(caption);
+    cadran_->SetAccessibleDescription(caption);
+}
 
-void TForm1::CopyFlag(int i) { flag_->SetPicture(f_.at(i)->Picture()); }
+void TForm1::CopyFlag(int i) {
+    flag_->SetPicture(f_.at(i)->Picture());
+    flag_->SetAccessibleName(f_.at(i)->Accessible().name);
+}
 
 TBmpTransparent& TForm1::Key(char key) {
     if (key >= '0' && key <= '9') return *keys_[static_cast<std::size_t>(key - '0')];

@@ -54,6 +54,17 @@ public:
     // --- keys and clicks ---
     void FormKeyPress(TObject* sender, char& key);
     void FormKeyUp(TObject* sender, std::uint16_t& key, TShiftState shift);
+    // The desktop's keys: arrows, F1, Ctrl+Q, Shift+F10 and Menu, copy and paste.
+    void FormKeyDown(TObject* sender, std::uint16_t& key, TShiftState shift);
+    // For an arrow key (37 to 40): what a click on the current currency's
+    // neighbour in the grid does; nothing at an edge.
+    void MoveSelection(int key);
+    void CopyDisplay();
+    void CopyResults();
+    // Pastes the clipboard's text when it is an amount; anything else changes nothing.
+    void PasteAmount();
+    // A right click on result panel i: the menu "Copier" for its caption.
+    void ResultPanelMenu(int i);
     void BmpTransparent1Click(TObject* sender);  // erase key
     void BmpTransparent3Click(TObject* sender);  // quit
     void BmpTransparent4Click(TObject* sender);  // configuration dialog
@@ -98,6 +109,8 @@ private:
     TImage* flag_ = nullptr;
     TPopupMenu* popupMenu1_ = nullptr;
     TBmpTransparent* helpKey_ = nullptr;  // the question-mark key
+    TPopupMenu* panelMenu_ = nullptr;  // "Copier" on a result panel
+    int menuPanel_ = 0;                // the panel it was opened on
     std::array<TPanel*, 16> c_{};   // [1..15]
     std::array<TLabel*, 16> m_{};   // [1..15]
     std::array<TImage*, 16> f_{};   // [1..15]

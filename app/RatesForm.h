@@ -11,6 +11,10 @@ public:
 
     // Leaves only the close box on the title bar.
     void FormCreate(TObject* sender);
+
+protected:
+    // Names the flags after their countries.
+    void Loaded() override;
 };
 
 extern Ttaux* taux;

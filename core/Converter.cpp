@@ -135,6 +135,22 @@ void TConverter::EraseKeyClick() {
     Convert();
 }
 
+void TConverter::PasteAmount(const std::string& amount) {
+    std::string text(1, '0');
+    separatorTyped_ = false;
+    for (char ch : amount) {
+        const bool separator = IsSeparatorChar(ch);
+        if (separator) ch = separator_;
+        if (!(separatorTyped_ && separator)) {
+            if (text == "0" && !separator) text.assign(1, ch);
+            else text.push_back(ch);
+        }
+        if (separator) separatorTyped_ = true;
+    }
+    window_.SetDisplayText(text);
+    Convert();
+}
+
 // ---------------------------------------------------------------- currency selection
 
 void TConverter::UnselectCurrency(int i) {

@@ -77,6 +77,10 @@ public:
     void KeyClick(char key);
     // BmpTransparent1Click.
     void EraseKeyClick();
+    // A pasted amount (accepted by PastableAmount): the display becomes what
+    // Delete followed by typing each character would make of it ("," and "."
+    // become the separator, separatorTyped follows), then one conversion.
+    void PasteAmount(const std::string& amount);
 
     // --- currency selection ---
     void UnselectCurrency(int i);

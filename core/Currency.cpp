@@ -27,6 +27,11 @@ const Currency& CurrencyAt(int i) {
     return kCurrencies[static_cast<std::size_t>(i - 1)];
 }
 
+std::string CountryOf(int i) {
+    const std::string label = CurrencyAt(i).label;
+    return label.substr(0, label.find(" ("));
+}
+
 int CurrencyIndexOfCode(std::string_view code) {
     if (code.size() != 3) return 0;
     for (int i = 1; i <= kCurrencyCount; ++i) {

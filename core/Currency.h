@@ -35,6 +35,10 @@ constexpr bool IsCurrencyIndex(int i) { return i >= 1 && i <= kCurrencyCount; }
 // Row of currency i (1..15); throws std::out_of_range for any other i.
 const Currency& CurrencyAt(int i);
 
+// The country of currency i, as its label names it: "France" for "France (FRF)".
+// Throws std::out_of_range for an i outside 1..15.
+std::string CountryOf(int i);
+
 // The index of a code ("frf", "FRF", any letter case), or 0 when there is none.
 int CurrencyIndexOfCode(std::string_view code);
 

@@ -46,6 +46,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 
 TControl::~TControl() {
     font_.OnChange = nullptr;
+    ForgetAccessible(*this);
     if (parent_) {
         TWinControl* parent = parent_;
         if (visible_) parent->InvalidateRect(BoundsRect());
@@ -145,6 +146,57 @@ void TControl::SetCaption(const std::string& value) {
     if (value == caption_) return;
     caption_ = value;
     TextChanged();
+    NotifyAccessible(*this, TAccessibleChange::Text);
+}
+
+// --- accessibility ------------------------------------------------------------------
+
+TAccessibleRole TControl::DefaultAccessibleRole() const {
+    return onClick_ ? TAccessibleRole::PushButton : TAccessibleRole::None;
+}
+
+TAccessibleInfo TControl::Accessible() const {
+    TAccessibleInfo info;
+    info.role = accessibleRole_ != TAccessibleRole::None ? accessibleRole_ : DefaultAccessibleRole();
+    const std::string caption = AccessibleCaption(caption_);
+    const std::string shortHint = hint_.substr(0, hint_.find('|'));
+    const bool textRole = info.role == TAccessibleRole::StaticText || info.role == TAccessibleRole::ReadOnlyText;
+    if (!accessibleName_.empty()) info.name = accessibleName_;
+    else if (textRole || info.role == TAccessibleRole::Window) info.name = caption.empty() ? shortHint : caption;
+    else info.name = shortHint.empty() ? caption : shortHint;
+    info.description = accessibleDescription_;
+    if (textRole) info.text = caption;
+    info.visible = visible_;
+    info.enabled = enabled_;
+    info.selectable = accessibleSelectable_;
+    info.selected = accessibleSelected_;
+    info.pressable = static_cast<bool>(onClick_);
+    return info;
+}
+
+void TControl::SetAccessibleRole(TAccessibleRole value) {
+    if (value == accessibleRole_) return;
+    accessibleRole_ = value;
+    NotifyAccessible(*this, TAccessibleChange::Name);
+}
+
+void TControl::SetAccessibleName(const std::string& value) {
+    if (value == accessibleName_) return;
+    accessibleName_ = value;
+    NotifyAccessible(*this, TAccessibleChange::Name);
+}
+
+void TControl::SetAccessibleDescription(const std::string& value) {
+    if (value == accessibleDescription_) return;
+    accessibleDescription_ = value;
+    NotifyAccessible(*this, TAccessibleChange::Description);
+}
+
+void TControl::SetAccessibleSelected(bool value) {
+    if (accessibleSelectable_ && value == accessibleSelected_) return;
+    accessibleSelectable_ = true;
+    accessibleSelected_ = value;
+    NotifyAccessible(*this, TAccessibleChange::State);
 }
 
 void TControl::SetShowHint(bool value) {

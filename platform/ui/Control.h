@@ -8,6 +8,7 @@
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Events.h"
@@ -109,6 +110,17 @@ public:
     TComponent* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TComponent* value) { popupMenu_ = value; }
 
+    // --- accessibility --------------------------------------------------------------
+    // How a screen reader sees the control: the class's own description (a
+    // label by its caption, a picture key by its hint, something clickable as
+    // pressable) with what the application set. Each setter notifies a reader.
+    TAccessibleInfo Accessible() const;
+    void SetAccessibleRole(TAccessibleRole value);
+    void SetAccessibleName(const std::string& value);
+    void SetAccessibleDescription(const std::string& value);
+    // Makes the control selectable; `value` tells whether it is the chosen one.
+    void SetAccessibleSelected(bool value);
+
     // --- painting -------------------------------------------------------------------
     // Marks the control's area for the next paint cycle.
     virtual void Invalidate();
@@ -157,6 +169,9 @@ protected:
     // A parent's font, colour or hint setting changed.
     virtual void ParentFontChanged();
     virtual void ParentColorChanged();
+    // The role a control of this class has unless the application sets one:
+    // a button when it can be clicked, else nothing a reader needs.
+    virtual TAccessibleRole DefaultAccessibleRole() const;
 
     // For classes whose own field replaces these (no notification, no compare).
     void StoreBounds(int left, int top, int width, int height);
@@ -185,6 +200,11 @@ private:
     bool showHint_ = false;
     bool parentShowHint_ = true;
     TComponent* popupMenu_ = nullptr;
+    TAccessibleRole accessibleRole_ = TAccessibleRole::None;  // None: the class's default
+    std::string accessibleName_;
+    std::string accessibleDescription_;
+    bool accessibleSelectable_ = false;
+    bool accessibleSelected_ = false;
     TNotifyEvent onClick_;
     TNotifyEvent onDblClick_;
     TMouseEvent onMouseDown_;

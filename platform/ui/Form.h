@@ -129,6 +129,7 @@ protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void VisibleChanged() override;
     void TextChanged() override;
+    TAccessibleRole DefaultAccessibleRole() const override { return TAccessibleRole::Window; }
     virtual void DoCreate();
     virtual void DoShow();
     virtual void DoClose(TCloseAction& action);

@@ -28,6 +28,7 @@ public:
 
 protected:
     void Paint() override;
+    TAccessibleRole DefaultAccessibleRole() const override { return TAccessibleRole::Image; }
 
 private:
     void PictureChanged();

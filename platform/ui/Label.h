@@ -49,6 +49,7 @@ protected:
     void TextChanged() override;
     // The font changed: invalidates and re-fits.
     void FontChanged() override;
+    TAccessibleRole DefaultAccessibleRole() const override { return TAccessibleRole::StaticText; }
 
 private:
     TAlignment alignment_ = taLeftJustify;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/ScopeExit.h"
+#include "platform/ui/AccessibleBridge.h"
 #include "platform/ui/GraphicControl.h"
 #include "platform/ui/HostWidget.h"
 #include "platform/ui/Properties.h"
@@ -212,6 +213,7 @@ void TWinControl::Realise() {
     if (WidgetsAvailable() && !display_->widget) {
         QWidget* parentWidget = Parent() ? Parent()->Widget() : nullptr;
         display_->widget = CreateWidget(parentWidget);
+        DescribeWidget(*this, *display_->widget);
         SyncWidgetGeometry();
         if (parentWidget) display_->widget->setVisible(Visible());
         display_->widget->setEnabled(Enabled());
@@ -229,6 +231,11 @@ void TWinControl::ShowWindow() {
 }
 
 QWidget* TWinControl::CreateWidget(QWidget* parentWidget) { return new HostWidget(*this, parentWidget); }
+
+TAccessibleRole TWinControl::DefaultAccessibleRole() const {
+    const TAccessibleRole role = TControl::DefaultAccessibleRole();
+    return role == TAccessibleRole::None ? TAccessibleRole::Pane : role;
+}
 
 QWidget* TWinControl::Widget() const { return display_->widget; }
 

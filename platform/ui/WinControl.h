@@ -116,6 +116,8 @@ protected:
     void EnabledChanged() override;
     void FontChanged() override;
     void ColorChanged() override;
+    // A window is a pane a reader enters (a clickable one is a button).
+    TAccessibleRole DefaultAccessibleRole() const override;
 
 private:
     friend class TControl;
