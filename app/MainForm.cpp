@@ -117,8 +117,8 @@ void TForm1::Loaded() {
         c_[i]->SetAccessibleRole(TAccessibleRole::ReadOnlyText);
         c_[i]->SetAccessibleName(core::CurrencyAt(i).label);
         c_[i]->SetAccessibleSelected(false);
-        c_[i]->SetOnMouseDown([this, i](TObject*, TMouseButton button, TShiftState, int, int) {
-            if (button == mbRight) ResultPanelMenu(i);
+        c_[i]->SetOnMouseDown([this, i](TObject*, TMouseButton button, TShiftState, int x, int y) {
+            if (button == mbRight) ResultPanelMenu(i, TPoint{x, y});
         });
         f_[i]->SetAccessibleName(core::CountryOf(i));
     }
@@ -244,9 +244,11 @@ void TForm1::PasteAmount() {
     if (const auto amount = core::PastableAmount(ClipboardText())) converter_->PasteAmount(*amount);
 }
 
-void TForm1::ResultPanelMenu(int i) {
+// Opened where the panel was clicked, mapped through the window: Wayland tells
+// no program where the pointer is on the screen.
+void TForm1::ResultPanelMenu(int i, TPoint where) {
     menuPanel_ = i;
-    const TPoint at = PointerPosition();
+    const TPoint at = c_.at(i)->ClientToScreen(where);
     panelMenu_->Popup(at.X, at.Y);
 }
 

@@ -64,7 +64,7 @@ public:
     // Pastes the clipboard's text when it is an amount; anything else changes nothing.
     void PasteAmount();
     // A right click on result panel i: the menu "Copier" for its caption.
-    void ResultPanelMenu(int i);
+    void ResultPanelMenu(int i, TPoint where);
     void BmpTransparent1Click(TObject* sender);  // erase key
     void BmpTransparent3Click(TObject* sender);  // quit
     void BmpTransparent4Click(TObject* sender);  // configuration dialog
