@@ -44,8 +44,10 @@ start_server() {  # [wm] -> DISPLAY of a new Xvfb (with openbox when asked); thr
     exec 3>&-
     poll 10 test -s "$fd" || continue
     export DISPLAY=:$(head -n1 "$fd")
-    poll 10 xset q >/dev/null 2>&1 && break
-    echo "Xvfb on $DISPLAY does not answer; another try" >&2
+    # The answer must come from our own server: one whose number another server
+    # already holds exits at once, and xset would then talk to the other one.
+    poll 10 xset q >/dev/null 2>&1 && kill -0 "${servers[-1]}" 2>/dev/null && break
+    echo "Xvfb on $DISPLAY does not answer or has exited; another try" >&2
   done
   xset q >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
   if [ "${1:-}" = wm ]; then
