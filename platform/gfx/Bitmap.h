@@ -47,13 +47,20 @@ public:
     const std::uint32_t* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     std::uint32_t* MutableRow(int y);
 
+    // Changes whenever the size or the pixels may have changed. Taken from one
+    // counter for all bitmaps, so no two states of any bitmap of a run share it:
+    // a copy made from a bitmap stays valid while its version is unchanged.
+    std::uint64_t Version() const { return version_; }
+
 private:
+    static std::uint64_t NextVersion();
     void Touch();  // drops the original file bytes once pixels change
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
     std::vector<std::uint8_t> original_;  // the file this bitmap was read from, while unchanged
     std::unique_ptr<TCanvas> canvas_;
+    std::uint64_t version_ = NextVersion();
 };
 
 }  // namespace tresilva
