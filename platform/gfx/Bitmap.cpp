@@ -28,7 +28,7 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
     height_ = other.height_;
     pixels_ = other.pixels_;
     original_ = other.original_;
-    version_ = NextVersion();
+    version_ = 0;
     if (canvas_) canvas_->SetClipRect(Rect(0, 0, width_, height_));
     return *this;
 }
@@ -48,7 +48,7 @@ void TBitmap::SetSize(int width, int height) {
         height_ = height;
     }
     original_.clear();
-    version_ = NextVersion();
+    version_ = 0;
     if (canvas_) canvas_->SetClipRect(Rect(0, 0, width_, height_));
 }
 
@@ -74,7 +74,7 @@ std::uint32_t* TBitmap::MutableRow(int y) {
 }
 
 void TBitmap::Touch() {
-    version_ = NextVersion();
+    version_ = 0;
     if (!original_.empty()) {
         original_.clear();
         original_.shrink_to_fit();

@@ -50,7 +50,12 @@ public:
     // Changes whenever the size or the pixels may have changed. Taken from one
     // counter for all bitmaps, so no two states of any bitmap of a run share it:
     // a copy made from a bitmap stays valid while its version is unchanged.
-    std::uint64_t Version() const { return version_; }
+    // A change only marks the bitmap (a write per row stays a plain store);
+    // the next read takes the new number.
+    std::uint64_t Version() const {
+        if (version_ == 0) version_ = NextVersion();
+        return version_;
+    }
 
 private:
     static std::uint64_t NextVersion();
@@ -60,7 +65,7 @@ private:
     std::vector<std::uint32_t> pixels_;
     std::vector<std::uint8_t> original_;  // the file this bitmap was read from, while unchanged
     std::unique_ptr<TCanvas> canvas_;
-    std::uint64_t version_ = NextVersion();
+    mutable std::uint64_t version_ = 0;  // 0: changed since the last read
 };
 
 }  // namespace tresilva
