@@ -51,7 +51,8 @@ public:
     // counter for all bitmaps, so no two states of any bitmap of a run share it:
     // a copy made from a bitmap stays valid while its version is unchanged.
     // A change only marks the bitmap (a write per row stays a plain store);
-    // the next read takes the new number.
+    // the next read takes the new number. A row pointer kept from before the
+    // read writes unseen: take a row for each change.
     std::uint64_t Version() const {
         if (version_ == 0) version_ = NextVersion();
         return version_;
