@@ -108,6 +108,12 @@ void TBmpAnime::Paint() {
     TRect target;
     if (stretch_) {
         target = Rect(0, 0, ClientWidth(), ClientHeight());
+        // A stretch maps each pixel by its place in the whole target, whatever
+        // the paint clips: the stretched copy, clipped the same way, is the same.
+        if ((target.Width() != bw || target.Height() != bh) && !target.IsEmpty() && !bitmap.Empty()) {
+            canvas.StretchDraw(target, Stretched(static_cast<std::size_t>(index_), bitmap, target.Width(), target.Height()));
+            return;
+        }
     } else if (center_) {
         // Halved with the quotient truncated toward zero, also when negative.
         target = Bounds((Width() - bw) / 2, (Height() - bh) / 2, bw, bh);
@@ -115,6 +121,21 @@ void TBmpAnime::Paint() {
         target = Rect(0, 0, bw, bh);
     }
     canvas.StretchDraw(target, bitmap);
+}
+
+const TBitmap& TBmpAnime::Stretched(std::size_t index, const TBitmap& source, int width, int height) {
+    // Keyed by the frame's bitmap and its version, so a changed frame list,
+    // size or picture makes a new copy without being told.
+    stretched_.resize(frames_.size());
+    StretchedFrame& frame = stretched_[index];
+    if (frame.source != &source || frame.version != source.Version() || frame.picture.Width() != width ||
+        frame.picture.Height() != height) {
+        frame.picture.SetSize(width, height);
+        frame.picture.Canvas().StretchDraw(Rect(0, 0, width, height), source);
+        frame.source = &source;
+        frame.version = source.Version();
+    }
+    return frame.picture;
 }
 
 void TBmpAnime::ReadState(TReader& reader) {

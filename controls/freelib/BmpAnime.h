@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/data/Strings.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/Timer.h"
 
@@ -73,8 +74,18 @@ protected:
     void Paint() override;
 
 private:
+    // A frame already stretched to the size it is drawn at, made once and
+    // drawn by a plain copy on every later tick.
+    struct StretchedFrame {
+        const TBitmap* source = nullptr;
+        std::uint64_t version = 0;  // the source's version it was made from
+        TBitmap picture;
+    };
+    const TBitmap& Stretched(std::size_t index, const TBitmap& source, int width, int height);
+
     friend class TImageCtrl;
     std::vector<TImageCtrl*> frames_;
+    std::vector<StretchedFrame> stretched_;  // by frame index
     std::unique_ptr<TImageListAccess> imageList_;
     int index_ = 0;
     bool autoSize_ = false;

@@ -1,11 +1,18 @@
 #include "platform/gfx/Bitmap.h"
 
+#include <atomic>
+
 #include "platform/gfx/Canvas.h"
 
 namespace tresilva {
 
 namespace {
 constexpr std::uint32_t kWhite = 0x00FFFFFFu;
+}
+
+std::uint64_t TBitmap::NextVersion() {
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 TBitmap::TBitmap() = default;
@@ -21,6 +28,7 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
     height_ = other.height_;
     pixels_ = other.pixels_;
     original_ = other.original_;
+    version_ = 0;
     if (canvas_) canvas_->SetClipRect(Rect(0, 0, width_, height_));
     return *this;
 }
@@ -40,6 +48,7 @@ void TBitmap::SetSize(int width, int height) {
         height_ = height;
     }
     original_.clear();
+    version_ = 0;
     if (canvas_) canvas_->SetClipRect(Rect(0, 0, width_, height_));
 }
 
@@ -65,6 +74,7 @@ std::uint32_t* TBitmap::MutableRow(int y) {
 }
 
 void TBitmap::Touch() {
+    version_ = 0;
     if (!original_.empty()) {
         original_.clear();
         original_.shrink_to_fit();

@@ -47,13 +47,26 @@ public:
     const std::uint32_t* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     std::uint32_t* MutableRow(int y);
 
+    // Changes whenever the size or the pixels may have changed. Taken from one
+    // counter for all bitmaps, so no two states of any bitmap of a run share it:
+    // a copy made from a bitmap stays valid while its version is unchanged.
+    // A change only marks the bitmap (a write per row stays a plain store);
+    // the next read takes the new number. A row pointer kept from before the
+    // read writes unseen: take a row for each change.
+    std::uint64_t Version() const {
+        if (version_ == 0) version_ = NextVersion();
+        return version_;
+    }
+
 private:
+    static std::uint64_t NextVersion();
     void Touch();  // drops the original file bytes once pixels change
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
     std::vector<std::uint8_t> original_;  // the file this bitmap was read from, while unchanged
     std::unique_ptr<TCanvas> canvas_;
+    mutable std::uint64_t version_ = 0;  // 0: changed since the last read
 };
 
 }  // namespace tresilva

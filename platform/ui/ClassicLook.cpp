@@ -52,10 +52,14 @@ QImage ToQImage(const TBitmap& bitmap, const QRect& area) {
     const QRect r = area.intersected(QRect(0, 0, bitmap.Width(), bitmap.Height()));
     if (r.isEmpty()) return QImage();
     QImage image(r.size(), QImage::Format_RGB32);
-    for (int y = 0; y < r.height(); ++y) {
-        const std::uint32_t* from = bitmap.Row(r.top() + y) + r.left();
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < r.width(); ++x) {
+    // Every frame of an animation passes here: one tight loop the compiler can
+    // vectorise (the rows never overlap), not a call per row for the line.
+    const int width = r.width();
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* __restrict to = reinterpret_cast<QRgb*>(image.bits());
+    for (int y = 0; y < r.height(); ++y, to += stride) {
+        const std::uint32_t* __restrict from = bitmap.Row(r.top() + y) + r.left();
+        for (int x = 0; x < width; ++x) {
             const std::uint32_t c = from[x];  // 0x00BBGGRR
             to[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
         }

@@ -270,10 +270,11 @@ void TWinControl::PaintArea(const TRect& area) {
     PaintWindow(a);
     // By index: a paint may add or remove children; each one is painted once at most.
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-        auto* g = dynamic_cast<TGraphicControl*>(controls_[i]);
-        if (!g || !g->Visible()) continue;
-        if (Intersect(a, g->BoundsRect()).IsEmpty()) continue;
-        g->PaintFromHost(a);
+        // The cheap tests first: an animation repaints on every tick, and its
+        // frames are children that are never drawn.
+        TControl* child = controls_[i];
+        if (!child->Visible() || Intersect(a, child->BoundsRect()).IsEmpty()) continue;
+        if (auto* g = dynamic_cast<TGraphicControl*>(child)) g->PaintFromHost(a);
     }
 }
 

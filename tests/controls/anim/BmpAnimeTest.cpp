@@ -154,6 +154,69 @@ TEST(BmpAnimeTest, DrawsTheFrameIntoItsTargetRectangle) {
     }
 }
 
+// The frame as a stretch over the whole control draws it, made afresh.
+TBitmap StretchedOver(const TBitmap& frame, int width, int height) {
+    TBitmap expected(width, height);
+    expected.Canvas().StretchDraw(Rect(0, 0, width, height), frame);
+    return expected;
+}
+
+void ExpectShows(TBmpAnime& anime, const TBitmap& expected) {
+    for (int y = 0; y < expected.Height(); ++y) {
+        for (int x = 0; x < expected.Width(); ++x) {
+            ASSERT_EQ(anime.Surface().Pixel(x, y), expected.Pixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
+TEST(BmpAnimeTest, AStretchedFrameShowsWhatItHoldsNow) {
+    // Each tick draws a stretched copy made once; every change below must show.
+    TBmpAnime anime(nullptr);
+    TImageCtrl& first = AddFrame(anime, "1", Pattern(61, 43, 100));
+    AddFrame(anime, "2", Pattern(61, 43, 110));
+    Prepare(anime, 46, 33);
+    anime.SetStretch(true);
+    ExpectShows(anime, StretchedOver(first.Bmp(), 46, 33));
+
+    // A clipped paint shows the same pixels as a whole one.
+    Prepare(anime, 46, 33);
+    anime.InvalidateRect(Rect(10, 7, 30, 20));
+    anime.Update();
+    const TBitmap whole = StretchedOver(first.Bmp(), 46, 33);
+    for (int y = 0; y < 33; ++y) {
+        for (int x = 0; x < 46; ++x) {
+            const bool inside = x >= 10 && x < 30 && y >= 7 && y < 20;
+            ASSERT_EQ(anime.Surface().Pixel(x, y), inside ? whole.Pixel(x, y) : kMarker) << x << ", " << y;
+        }
+    }
+
+    // The frame's own pixels change.
+    first.Bmp().Canvas().Brush().Color = RGB(9, 8, 7);
+    first.Bmp().Canvas().FillRect(Rect(0, 0, 20, 20));
+    anime.Repaint();
+    ExpectShows(anime, StretchedOver(first.Bmp(), 46, 33));
+    first.Bmp().SetPixel(60, 42, RGB(1, 1, 1));
+    anime.Repaint();
+    ExpectShows(anime, StretchedOver(first.Bmp(), 46, 33));
+
+    // A new picture of the same size, then another size of the control.
+    first.SetBmp(Pattern(61, 43, 120));
+    anime.Repaint();
+    ExpectShows(anime, StretchedOver(first.Bmp(), 46, 33));
+    Prepare(anime, 30, 20);
+    anime.Repaint();
+    ExpectShows(anime, StretchedOver(first.Bmp(), 30, 20));
+
+    // The next frame, then a new frame list in the same places.
+    anime.NextFrame(nullptr);
+    ExpectShows(anime, StretchedOver(Pattern(61, 43, 110), 30, 20));
+    anime.ImageList().Clear();
+    AddFrame(anime, "a", Pattern(61, 43, 130));
+    AddFrame(anime, "b", Pattern(61, 43, 140));
+    anime.Repaint();
+    ExpectShows(anime, StretchedOver(Pattern(61, 43, anime.FrameIndex() == 0 ? 130 : 140), 30, 20));
+}
+
 TEST(BmpAnimeTest, AutoSizeFollowsTheFrameShown) {
     TBmpAnime anime(nullptr);
     AddFrame(anime, "small", Pattern(6, 4));

@@ -60,6 +60,43 @@ TEST(Bitmap, CopiesAreIndependent) {
     EXPECT_EQ(c.Width(), 2);
 }
 
+TEST(Bitmap, VersionChangesWithEveryChangeAndOnlyThen) {
+    // A copy made from a bitmap is trusted while the version stays: a change
+    // that kept it would leave that copy stale.
+    struct Case {
+        const char* what;
+        void (*change)(TBitmap&);
+    };
+    const Case cases[] = {
+        {"a pixel", [](TBitmap& b) { b.SetPixel(1, 1, RGB(1, 2, 3)); }},
+        {"a row written", [](TBitmap& b) { b.MutableRow(2)[0] = 0; }},
+        {"the same size again", [](TBitmap& b) { b.SetSize(4, 3); }},
+        {"another picture assigned", [](TBitmap& b) { b = TBitmap(4, 3); }},
+        {"drawn on", [](TBitmap& b) { b.Canvas().FillRect(Rect(0, 0, 2, 2)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBitmap b(4, 3);
+        const std::uint64_t before = b.Version();
+        EXPECT_EQ(b.Version(), before);
+        (void)b.Pixel(0, 0);
+        (void)b.Row(0);
+        EXPECT_EQ(b.Version(), before) << "a read is no change";
+        c.change(b);
+        EXPECT_NE(b.Version(), before);
+    }
+    // No two bitmaps share a number, even one made where another was.
+    std::uint64_t gone = 0;
+    {
+        TBitmap first(2, 2);
+        gone = first.Version();
+    }
+    TBitmap second(2, 2);
+    EXPECT_NE(second.Version(), gone);
+    const TBitmap copy(second);
+    EXPECT_NE(copy.Version(), second.Version());
+}
+
 TEST(Bitmap, OwnCanvasCoversTheBitmapAfterResizing) {
     TBitmap b(2, 2);
     TCanvas& canvas = b.Canvas();
