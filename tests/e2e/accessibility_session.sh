@@ -21,15 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-poll() {  # seconds command... : polls every 0.1 s; status of the last try
-  local seconds=$1; shift
-  local end=$(( $(date +%s%N) / 1000000 + seconds * 1000 ))
-  while :; do
-    "$@" && return 0
-    [ $(( $(date +%s%N) / 1000000 )) -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
 
 # A display number of our own. Another server may hold a number through the
 # abstract socket namespace while no lock file shows it here: such an Xvfb exits at

@@ -23,16 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls `command...` every 0.1 s for at most `seconds`; status of the last try.
-poll() {
-  local seconds=$1; shift
-  local end=$(( $(date +%s%N) / 1000000 + seconds * 1000 ))
-  while :; do
-    "$@" && return 0
-    [ $(( $(date +%s%N) / 1000000 )) -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
 
 start_server() {  # [wm] -> DISPLAY of a new Xvfb (with openbox when asked); three tries
   local try fd
