@@ -15,6 +15,7 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "bench/CpuRatio.h"
+#include "bench/PlainCopy.h"
 #include "controls/cursors/HandCursors.h"
 #include "controls/freelib/BmpAnime.h"
 #include "platform/gfx/Bitmap.h"
@@ -52,19 +53,7 @@ TBmpAnime* Flag() {
     return flag;
 }
 
-void BM_PlainCopy(benchmark::State& state) {
-    TBitmap source(kWidth, kHeight);
-    TBitmap target(kWidth, kHeight);
-    const TRect whole = Rect(0, 0, kWidth, kHeight);
-    const double start = CpuNs();
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        target.Canvas().CopyRect(whole, source.Canvas(), whole);
-        benchmark::DoNotOptimize(target.Row(0));
-        ++n;
-    }
-    BaselineNs() = (CpuNs() - start) / static_cast<double>(std::max<std::int64_t>(n, 1));
-}
+void BM_PlainCopy(benchmark::State& state) { bench::MeasurePlainCopy(state, kWidth, kHeight); }
 
 void Tick(benchmark::State& state, bool shown) {
     TBmpAnime* flag = Flag();

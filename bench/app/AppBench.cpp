@@ -24,6 +24,7 @@
 #include "app/Program.h"
 #include "controls/cursors/HandCursors.h"
 #include "bench/CpuRatio.h"
+#include "bench/PlainCopy.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Application.h"
@@ -74,19 +75,7 @@ void UpdateAll(TWinControl& host) {
     }
 }
 
-void BM_PlainCopy(benchmark::State& state) {
-    TBitmap surface(kWidth, kHeight);
-    TBitmap target(kWidth, kHeight);
-    const TRect whole = Rect(0, 0, kWidth, kHeight);
-    const double start = CpuNs();
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        target.Canvas().CopyRect(whole, surface.Canvas(), whole);
-        benchmark::DoNotOptimize(target.Row(0));
-        ++n;
-    }
-    BaselineNs() = (CpuNs() - start) / static_cast<double>(std::max<std::int64_t>(n, 1));
-}
+void BM_PlainCopy(benchmark::State& state) { bench::MeasurePlainCopy(state, kWidth, kHeight); }
 
 void TypedDigit(benchmark::State& state, bool shown) {
     StartProgram();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/CpuRatio.h"
+#include "bench/PlainCopy.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/GraphicControl.h"
@@ -72,20 +73,7 @@ struct Scene {
     std::vector<std::unique_ptr<Shader>> controls;
 };
 
-void BM_PlainCopy(benchmark::State& state) {
-    TBitmap surface(kWidth, kHeight);
-    TBitmap target(kWidth, kHeight);
-    const TRect whole = Rect(0, 0, kWidth, kHeight);
-    const double start = CpuNs();
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        target.Canvas().CopyRect(whole, surface.Canvas(), whole);
-        benchmark::DoNotOptimize(target.Row(0));
-        ++n;
-    }
-    const double ns = CpuNs() - start;
-    BaselineNs() = ns / static_cast<double>(std::max<std::int64_t>(n, 1));
-}
+void BM_PlainCopy(benchmark::State& state) { bench::MeasurePlainCopy(state, kWidth, kHeight); }
 
 void Compose(benchmark::State& state, bool stacked) {
     Scene scene(stacked);
