@@ -209,9 +209,8 @@ void TForm1::FormKeyDown(TObject*, std::uint16_t& key, TShiftState shift) {
     if (shift & ssAlt) return;
     const bool ctrl = (shift & ssCtrl) != 0;
     const bool withShift = (shift & ssShift) != 0;
-    constexpr std::uint16_t kInsert = 45, kMenu = 93, kF1 = 112, kF10 = 121;
-    constexpr std::uint16_t kLeft = 37, kDown = 40;  // the arrows are 37 to 40
-    if (!ctrl && !withShift && key >= kLeft && key <= kDown) {
+    using namespace vk;
+    if (!ctrl && !withShift && key >= kLeft && key <= kDown) {  // the four arrows, in this order
         MoveSelection(key);
     } else if (!ctrl && !withShift && key == kF1) {
         Ajouter_ADClick(this);
@@ -230,7 +229,7 @@ void TForm1::FormKeyDown(TObject*, std::uint16_t& key, TShiftState shift) {
 void TForm1::MoveSelection(int key) {
     const core::GridMove moves[] = {core::GridMove::Left, core::GridMove::Up, core::GridMove::Right,
                                     core::GridMove::Down};
-    const int next = core::GridNeighbour(converter_->Current(), moves[key - 37]);
+    const int next = core::GridNeighbour(converter_->Current(), moves[key - vk::kLeft]);
     if (next != 0 && next != converter_->Current()) converter_->CurrencyClick(next);
 }
 

@@ -76,7 +76,7 @@ std::uint16_t VirtualKeyOf(int key, unsigned modifiers) {
     const bool keypad = (modifiers & Qt::KeypadModifier) != 0;
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<std::uint16_t>((keypad ? 96 : 48) + (key - Qt::Key_0));
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::uint16_t>(65 + (key - Qt::Key_A));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::uint16_t>(112 + (key - Qt::Key_F1));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::uint16_t>(vk::kF1 + (key - Qt::Key_F1));
     switch (key) {
         case Qt::Key_Backspace: return 8;
         case Qt::Key_Tab:
@@ -96,15 +96,15 @@ std::uint16_t VirtualKeyOf(int key, unsigned modifiers) {
         case Qt::Key_PageDown: return 34;
         case Qt::Key_End: return 35;
         case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
+        case Qt::Key_Left: return vk::kLeft;
+        case Qt::Key_Up: return vk::kUp;
+        case Qt::Key_Right: return vk::kRight;
+        case Qt::Key_Down: return vk::kDown;
         case Qt::Key_Print: return 44;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Delete: return 46;
+        case Qt::Key_Insert: return vk::kInsert;
+        case Qt::Key_Delete: return vk::kDelete;
         case Qt::Key_Meta: return 91;
-        case Qt::Key_Menu: return 93;
+        case Qt::Key_Menu: return vk::kMenu;
         case Qt::Key_Asterisk: return keypad ? 106 : 0;
         case Qt::Key_Plus: return keypad ? 107 : 187;
         case Qt::Key_Minus: return keypad ? 109 : 189;

@@ -53,6 +53,13 @@ using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
 // numeric keypad digits 96-105, F1 112 onwards.
 using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShiftState shift)>;
 
+// The virtual key codes the program's windows act on by name.
+namespace vk {
+constexpr std::uint16_t kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+constexpr std::uint16_t kInsert = 45, kDelete = 46, kMenu = 93;
+constexpr std::uint16_t kF1 = 112, kF10 = 121;
+}  // namespace vk
+
 const TEnumType& FormBorderStyleType();
 const TEnumType& BorderIconType();
 const TEnumType& PositionType();
