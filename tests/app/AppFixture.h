@@ -217,43 +217,33 @@ public:
         }
     }
 
-    static void MouseClickAt(QWidget* w, QPoint at) {
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &press);
+    // A left press (a plain one, or the second press of a double click) and
+    // its release at a point of a window.
+    static void MouseClickAt(QWidget* w, QPoint at, QEvent::Type press = QEvent::MouseButtonPress) {
+        QMouseEvent down(press, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &down);
         QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(w, &release);
     }
-    // A click in the middle of an element: a windowed one on its own window,
-    // a windowless one on its parent's.
-    static void Click(TControl& c) {
+    // The middle of an element: a windowed one on its own window, a windowless
+    // one on its parent's.
+    static std::pair<QWidget*, QPoint> Middle(TControl& c) {
         if (auto* w = dynamic_cast<TWinControl*>(&c); w && w->Widget()) {
-            MouseClickAt(w->Widget(), QPoint(w->Widget()->width() / 2, w->Widget()->height() / 2));
-        } else {
-            const TRect b = c.BoundsRect();
-            MouseClickAt(c.Parent()->Widget(), QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2));
+            return {w->Widget(), QPoint(w->Widget()->width() / 2, w->Widget()->height() / 2)};
         }
+        const TRect b = c.BoundsRect();
+        return {c.Parent()->Widget(), QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2)};
+    }
+    static void Click(TControl& c) {
+        const auto [w, at] = Middle(c);
+        MouseClickAt(w, at);
     }
     static void Click(TComponent& form, const std::string& name) { Click(Get(form, name)); }
     // A quick second click on an element: Qt gives its press as a double click.
     static void SecondQuickClick(TControl& c) {
-        QWidget* w = nullptr;
-        QPoint at;
-        if (auto* win = dynamic_cast<TWinControl*>(&c); win && win->Widget()) {
-            w = win->Widget();
-            at = QPoint(w->width() / 2, w->height() / 2);
-        } else {
-            const TRect b = c.BoundsRect();
-            w = c.Parent()->Widget();
-            at = QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-        }
-        QMouseEvent press(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &release);
+        const auto [w, at] = Middle(c);
+        MouseClickAt(w, at, QEvent::MouseButtonDblClick);
     }
 
     // The window manager's close request (the close box).
