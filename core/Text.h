@@ -1,4 +1,5 @@
 #pragma once
+// The text rules every layer shares (platform/ takes this header from core/).
 // Texts are UTF-8; every length limit counts characters (code
 // points), never splits one. A byte that is not a continuation byte starts a
 // character, so malformed input is still cut safely.
