@@ -1,12 +1,16 @@
 #include "cli/Convert.h"
 
 #include <istream>
+#include <limits>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "cli/MemoryWindow.h"
 #include "core/Converter.h"
 #include "core/Errors.h"
+#include "core/ResultsText.h"
+#include "core/VisibleText.h"
 
 namespace tresilva::cli {
 
@@ -31,7 +35,9 @@ const char* const kHelp =
     "\n"
     "Without AMOUNT and CODE, reads \"AMOUNT CODE\" lines from standard input (CODE is the\n"
     "last word of the line) and prints one block per line, each followed by an empty line.\n"
-    "A failing step prints the panels as they stand, then ERROR, a tab and the message.\n"
+    "A failing step prints the panels as they stand, then ERROR, a tab and the message;\n"
+    "a line longer than 65536 bytes is such a failure, and the lines after it are read.\n"
+    "Messages show control characters in the input visibly.\n"
     "Exit status: 0, 1 when a conversion or a rate failed, 2 for bad usage.\n";
 
 struct Options {
@@ -40,9 +46,18 @@ struct Options {
     std::optional<std::string> usd, gbp, jpy;
 };
 
+// A piece of the input as a message quotes it.
+std::string Quoted(const std::string& text) { return "'" + core::VisibleText(text) + "'"; }
+
 int Usage(std::ostream& err, const std::string& reason) {
     err << "tresilva-convert: " << reason << "; " << kUsage << '\n';
     return 2;
+}
+
+// The panels of `window`, then the error line when there is an error.
+void PrintBlock(const TMemoryWindow& window, const std::string& error, std::ostream& out) {
+    for (int i = 1; i <= core::kCurrencyCount; ++i) out << core::ResultLine(i, window.PanelCaption(i));
+    if (!error.empty()) out << "ERROR\t" << error << '\n';
 }
 
 // One block: a fresh window's state, the rates, AMOUNT as the display text, CODE
@@ -63,14 +78,43 @@ bool RunBlock(const Options& options, char separator, const std::string& amount,
         error = e.what();
         if (error.empty()) error = "error";
     }
-    for (int i = 1; i <= core::kCurrencyCount; ++i) {
-        out << core::CurrencyAt(i).code << '\t' << window.PanelCaption(i) << '\n';
-    }
-    if (!error.empty()) out << "ERROR\t" << error << '\n';
+    PrintBlock(window, error, out);
     return error.empty();
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Standard input, line by line. A line keeps at most kMaxInputLine + 1 bytes
+// (room for a "\r" before the "\n"); the rest of a longer line is read and
+// dropped, so memory stays the same whatever the line's length.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : in_(in), buffer_(kMaxInputLine + 2) {}
+
+    // The next line without its "\n" (and a "\r" before it) into `line`;
+    // `tooLong` when it had more than kMaxInputLine bytes. False at the end.
+    bool Next(std::string& line, bool& tooLong) {
+        in_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        std::size_t length = static_cast<std::size_t>(in_.gcount());
+        if (in_.bad() || (length == 0 && in_.eof())) return false;
+        tooLong = false;
+        if (in_.fail()) {  // the buffer is full and the line goes on
+            in_.clear();
+            in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            tooLong = true;
+        } else if (!in_.eof()) {
+            --length;  // the "\n" is counted, not stored
+        }
+        line.assign(buffer_.data(), length);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > kMaxInputLine) tooLong = true;
+        return true;
+    }
+
+private:
+    std::istream& in_;
+    std::vector<char> buffer_;  // the line and the terminating NUL getline writes
+};
 
 }  // namespace
 
@@ -109,7 +153,7 @@ int RunConvert(const std::vector<std::string>& args, std::istream& in, std::ostr
             hasValue = true;
         }
         if (name != "--separator" && name != "--usd" && name != "--gbp" && name != "--jpy") {
-            return Usage(err, "unknown option '" + arg + "'");
+            return Usage(err, "unknown option " + Quoted(arg));
         }
         if (!hasValue) {
             if (i + 1 >= args.size()) return Usage(err, "missing value after " + name);
@@ -130,7 +174,7 @@ int RunConvert(const std::vector<std::string>& args, std::istream& in, std::ostr
 
     if (positional.size() == 2) {
         const int code = core::CurrencyIndexOfCode(positional[1]);
-        if (code == 0) return Usage(err, "unknown code '" + positional[1] + "'");
+        if (code == 0) return Usage(err, "unknown code " + Quoted(positional[1]));
         const bool ok = RunBlock(options, separator, positional[0], code, out);
         out.flush();
         return ok ? 0 : 1;
@@ -139,9 +183,19 @@ int RunConvert(const std::vector<std::string>& args, std::istream& in, std::ostr
 
     // Standard input: one "AMOUNT CODE" line per block.
     bool anyError = false, anyBadLine = false;
+    LineReader reader(in);
     std::string line;
-    for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    bool tooLong = false;
+    for (long lineNumber = 1; reader.Next(line, tooLong); ++lineNumber) {
+        if (tooLong) {  // no pair can be read from it: a failed block of a fresh window
+            PrintBlock(TMemoryWindow(options.round),
+                       "line " + std::to_string(lineNumber) + ": longer than " + std::to_string(kMaxInputLine) +
+                           " bytes",
+                       out);
+            out << '\n';
+            anyError = true;
+            continue;
+        }
         std::size_t end = line.size();
         while (end > 0 && IsBlank(line[end - 1])) --end;
         if (end == 0) continue;  // a blank line is no block
@@ -153,7 +207,7 @@ int RunConvert(const std::vector<std::string>& args, std::istream& in, std::ostr
         const int code = core::CurrencyIndexOfCode(codeText);
         if (codeBegin == 0 || code == 0) {
             Usage(err, "line " + std::to_string(lineNumber) +
-                           (codeBegin == 0 ? ": expected AMOUNT CODE" : ": unknown code '" + codeText + "'"));
+                           (codeBegin == 0 ? ": expected AMOUNT CODE" : ": unknown code " + Quoted(codeText)));
             anyBadLine = true;
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // tresilva-convert, the command-line companion, as a
 // function the program's main and the tests call.
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -9,6 +10,10 @@ namespace tresilva::cli {
 
 // The one-line usage.
 extern const char* const kUsage;
+
+// The longest line read from standard input, in bytes (without its line end);
+// a longer one gives an error block.
+constexpr std::size_t kMaxInputLine = 64 * 1024;
 
 // Runs the companion with the arguments after the program name. Output goes to
 // `out`, usage messages to `err`; `in` is read when AMOUNT and CODE are not given.

@@ -32,7 +32,6 @@ public:
     bool RoundingOption() override { return rounding_; }
 
     const std::string& PanelCaption(int i) const { return captions_[Slot(i)]; }
-    const std::string& MoneyCaption() const { return money_; }
 
 private:
     static std::size_t Slot(int i) { return static_cast<std::size_t>(i); }

@@ -11,7 +11,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 std::optional<std::string> PastableAmount(std::string_view clipboard) {
     while (!clipboard.empty() && IsBlank(clipboard.front())) clipboard.remove_prefix(1);
     while (!clipboard.empty() && IsBlank(clipboard.back())) clipboard.remove_suffix(1);
-    if (clipboard.empty() || clipboard.size() > kPasteLimit) return std::nullopt;
+    if (clipboard.empty() || clipboard.size() > kMaxTextLength) return std::nullopt;
     int digits = 0;
     int separators = 0;
     for (char c : clipboard) {

@@ -1,14 +1,15 @@
 #pragma once
 // What a paste may put in the display: an amount made of digits with at most
-// one decimal separator ("," or "."), 255 characters at most, once the blanks
-// around it are trimmed. Anything else is not an amount and changes nothing.
+// one decimal separator ("," or "."), kMaxTextLength characters at most (the
+// longest display text), once the blanks around it are trimmed. Anything else
+// is not an amount and changes nothing.
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace tresilva::core {
+#include "core/Text.h"
 
-constexpr std::size_t kPasteLimit = 255;
+namespace tresilva::core {
 
 // The trimmed amount, or nothing when the text is not one.
 std::optional<std::string> PastableAmount(std::string_view clipboard);

@@ -5,16 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/PowersOfTen.h"
+
 namespace tresilva::core {
 namespace {
-
-// Powers of ten 10^0..10^27, every one exactly representable in extended
-// (5^27 < 2^64), so N x 10^q and N / 10^q with N < 10^19 are single correctly
-// rounded operations.
-constexpr Extended kExactPow10[28] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
 constexpr std::int64_t kExponentCap = 1'000'000'000;  // saturation of the exponent's digits
 constexpr std::size_t kMaxDigits = 12000;             // significant digits kept exactly
@@ -285,9 +279,9 @@ Extended ParseDecimal(std::string_view text, char separator) {
     if (fits) {
         const std::int64_t e10 = exponent - fracCount + pendingZeros;
         if (n == 0) return negative ? -0.0L : 0.0L;
-        if (e10 >= -27 && e10 <= 27) {
-            const Extended value = e10 >= 0 ? static_cast<Extended>(n) * kExactPow10[e10]
-                                            : static_cast<Extended>(n) / kExactPow10[-e10];
+        if (e10 >= -kLargestExactPowerOfTen && e10 <= kLargestExactPowerOfTen) {
+            const Extended value = e10 >= 0 ? static_cast<Extended>(n) * kPowersOfTen[e10]
+                                            : static_cast<Extended>(n) / kPowersOfTen[-e10];
             return negative ? -value : value;
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
+// The text rules every layer shares (platform/ takes this header from core/).
 // Texts are UTF-8; every length limit counts characters (code
 // points), never splits one. A byte that is not a continuation byte starts a
 // character, so malformed input is still cut safely.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -96,6 +98,28 @@ inline std::string_view Utf8Last(std::string_view text) {
     while (begin > 0 && IsUtf8Continuation(text[begin - 1])) --begin;
     if (begin > 0) --begin;
     return text.substr(begin);
+}
+
+// A character that a message or a path shown to the user never carries as it
+// is: the C0 controls, DEL, the C1 controls (U+0080..U+009F, NEL among them)
+// and the line and paragraph separators U+2028 and U+2029. A terminal acts on
+// the controls (ESC starts a command), and a line break would split a message.
+inline bool IsControlCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// Appends `value` as `digits` upper-case hexadecimal digits.
+inline void AppendHex(std::string& out, std::uint32_t value, int digits) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
+}
+
+// A caption without the spaces that pad it (a result panel's caption is
+// right-aligned in a field of blanks). Only the space is a blank here.
+inline std::string TrimmedCaption(std::string_view caption) {
+    const auto first = caption.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(caption.substr(first, caption.find_last_not_of(' ') - first + 1));
 }
 
 }  // namespace tresilva::core

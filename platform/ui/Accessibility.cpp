@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <unordered_map>
 
+#include "core/Text.h"
 #include "platform/ui/AccessibleBridge.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ErrorDisplay.h"
@@ -22,9 +23,7 @@ std::string AccessibleCaption(const std::string& caption) {
         if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // "&x" is "x", "&&" is "&"
         text.push_back(caption[i]);
     }
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return core::TrimmedCaption(text);
 }
 
 namespace {

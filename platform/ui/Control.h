@@ -79,8 +79,6 @@ public:
     void SetParentColor(bool value);
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
-    // Assigns every attribute (the font's change runs once).
-    void SetFont(const TFont& value) { font_.Assign(value); }
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool value);
 

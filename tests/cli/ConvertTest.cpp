@@ -213,6 +213,35 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliUsage,
                                            UsageRow{"ThreeWords", {"1", "EUR", "x"}}),
                          RowName());
 
+// Every message that quotes the input shows its control characters visibly:
+// raw, an ESC or a BEL would command the terminal the message is printed on.
+struct QuoteRow {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string err;  // the whole of standard error
+};
+
+class CliQuote : public ::testing::TestWithParam<QuoteRow> {};
+
+TEST_P(CliQuote, ControlCharactersShowVisibly) {
+    const auto& row = GetParam();
+    const Result r = RunBinary(row.args, row.input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, row.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliQuote,
+    ::testing::Values(
+        QuoteRow{"UnknownCodeWithTitleCommand", {"1", "EU\x1B]0;X\x07"}, "",
+                 std::string("tresilva-convert: unknown code 'EU\u241B]0;X\u2407'; ") + kUsage + "\n"},
+        QuoteRow{"UnknownOptionWithCsi", {"--x\x1B[2J\xC2\x9B" "2J", "1", "EUR"}, "",
+                 std::string("tresilva-convert: unknown option '--x\u241B[2J<U+009B>2J'; ") + kUsage + "\n"},
+        QuoteRow{"UnknownCodeOnALine", {"--separator", ","}, "5 X\x1B\xE9\xE2\x80\xA8\n",
+                 std::string("tresilva-convert: line 1: unknown code 'X\u241B<E9><U+2028>'; ") + kUsage + "\n"}),
+    RowName());
+
 TEST(Cli, Help) {
     const Result r = RunBinary({"--help"});
     EXPECT_EQ(r.status, 0);
@@ -263,6 +292,73 @@ TEST(Cli, StandardInputBadLine) {
     EXPECT_EQ(Lines(r.err).size(), 2u);
     EXPECT_NE(r.err.find("line 1"), std::string::npos);
     EXPECT_NE(r.err.find("line 2"), std::string::npos);
+}
+
+// A line longer than kMaxInputLine bytes (its line end aside) is an error
+// block of a fresh window for that pair; the lines after it are read.
+struct LongLineRow {
+    const char* name;
+    std::string input;
+    std::vector<std::string> errors;  // each block's ERROR line, "" for none
+};
+
+std::string Digits(std::size_t count) { return std::string(count - 1, '0') + "1"; }
+
+class CliLongLine : public ::testing::TestWithParam<LongLineRow> {};
+
+TEST_P(CliLongLine, BlocksInOrder) {
+    const auto& row = GetParam();
+    std::istringstream in(row.input);
+    std::ostringstream out, err;
+    const int status = RunConvert({"--separator", ","}, in, out, err, ',');
+    EXPECT_EQ(err.str(), "");
+    const auto lines = Lines(out.str());
+    std::vector<std::string> errors;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].empty()) continue;
+        ASSERT_GE(i - begin, 15u);
+        errors.push_back(i - begin == 16 ? lines[i - 1] : "");
+        if (lines[i - 1].rfind("ERROR\t", 0) == 0) {
+            for (std::size_t k = 0; k < 15; ++k) EXPECT_EQ(lines[begin + k], std::string(kCodes[k]) + "\t000.00 ");
+        }
+        begin = i + 1;
+    }
+    EXPECT_EQ(begin, lines.size());
+    EXPECT_EQ(errors, row.errors);
+    bool failed = false;
+    for (const auto& e : row.errors) failed = failed || !e.empty();
+    EXPECT_EQ(status, failed ? 1 : 0);
+}
+
+const std::string kTooLong = "ERROR\tline 2: longer than 65536 bytes";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliLongLine,
+    ::testing::Values(
+        LongLineRow{"ExactlyTheLimit", "1 EUR\n" + Digits(kMaxInputLine - 4) + " EUR\n", {"", ""}},
+        LongLineRow{"TheLimitAndACarriageReturn", "1 EUR\n" + Digits(kMaxInputLine - 4) + " EUR\r\n", {"", ""}},
+        LongLineRow{"TheLimitAtTheEnd", "1 EUR\n" + Digits(kMaxInputLine - 4) + " EUR", {"", ""}},
+        LongLineRow{"OneByteMore", "1 EUR\n" + Digits(kMaxInputLine - 3) + " EUR\n1 EUR\n", {"", kTooLong, ""}},
+        LongLineRow{"OneByteMoreBeforeACarriageReturn", "1 EUR\n" + Digits(kMaxInputLine - 3) + " EUR\r\n1 EUR\n",
+                    {"", kTooLong, ""}},
+        LongLineRow{"LongBlanks", "1 EUR\n" + std::string(kMaxInputLine + 1, ' ') + "\n1 EUR\n", {"", kTooLong, ""}},
+        LongLineRow{"LongAtTheEnd", "1 EUR\n" + Digits(3 * kMaxInputLine) + " EUR", {"", kTooLong}},
+        LongLineRow{"TwoLongLines", "1 EUR\n" + Digits(kMaxInputLine + 1) + "\n" + Digits(kMaxInputLine + 1) + "\n",
+                    {"", kTooLong, "ERROR\tline 3: longer than 65536 bytes"}}),
+    RowName());
+
+// The program itself, with a line of a megabyte between two good ones.
+TEST(Cli, MegabyteLineIsAnErrorBlockAndTheRestIsRead) {
+    const Result r = RunBinary({"--separator", ","}, "100 FRF\n" + Digits(1 << 20) + " EUR\n1 EUR\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 16u + 17u + 16u);
+    EXPECT_EQ(lines[5], "FRF\t100");
+    EXPECT_EQ(lines[16], "DEM\t000.00 ");
+    EXPECT_EQ(lines[16 + 15], kTooLong);
+    EXPECT_EQ(lines[33 + 11], "EUR\t1");
 }
 
 TEST(Cli, StandardInputEmpty) {

@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoreRow{"Smallest", std::ldexp(1.0L, -128), "01 00 00 00 00 00"},
         StoreRow{"CarryIntoSmallest", std::ldexp(2.0L - std::ldexp(1.0L, -40), -129), "01 00 00 00 00 00"},
         StoreRow{"BelowSmallest", std::ldexp(1.0L, -129), "00 00 00 00 00 00"},
+        // Below the smallest value nothing of the value is kept: no fraction, no sign.
+        StoreRow{"JustBelowSmallest", std::ldexp(2.0L - std::ldexp(1.0L, -39), -129), "00 00 00 00 00 00"},
+        StoreRow{"BelowSmallestNegative", -std::ldexp(1.5L, -129), "00 00 00 00 00 00"},
         StoreRow{"ExtendedSubnormal", std::ldexp(1.0L, -16440), "00 00 00 00 00 00"},
         StoreRow{"OneE40", ParseDecimal("1E40", ','), nullptr},
         StoreRow{"OneEMinus40", ParseDecimal("1E-40", ','), "00 00 00 00 00 00"},

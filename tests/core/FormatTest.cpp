@@ -57,6 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Seventeen significant digits or more: zeros appended, nothing rounded.
         WriterRow{"ManyDigits", 123456789012345.0L, 21, 5, "123456789012345.00000"},
         WriterRow{"LongerThanTheField", 1e20L, 21, 5, "100000000000000000000.00000"},
+        // m x 10^17 lands exactly halfway between two integers: to the even one,
+        // down here and up in the second trio; each neighbour goes its own way.
+        WriterRow{"ScalingTieToEvenDown", 811289536100806164480.0L, 21, 5, "811289536100806164000.00000"},
+        WriterRow{"BelowTieToEvenDown", 811289536100806164416.0L, 21, 5, "811289536100806164000.00000"},
+        WriterRow{"AboveTieToEvenDown", 811289536100806164544.0L, 21, 5, "811289536100806165000.00000"},
+        WriterRow{"ScalingTieToEvenUp", 811289536100614169536.0L, 21, 5, "811289536100614170000.00000"},
+        WriterRow{"BelowTieToEvenUp", 811289536100614169472.0L, 21, 5, "811289536100614169000.00000"},
+        WriterRow{"AboveTieToEvenUp", 811289536100614169600.0L, 21, 5, "811289536100614170000.00000"},
         // Width: shorter numbers padded, longer never cut, 255 at most.
         WriterRow{"NarrowField", 12.5L, 1, 2, "12.50"},
         WriterRow{"WidthCappedAt255", 1.0L, 300, 1, std::string(252, ' ') + "1.0"},

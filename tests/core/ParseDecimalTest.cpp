@@ -145,8 +145,10 @@ TEST(ParseDecimal, MessageHoldsTheWholeText) {
 }
 
 // A control character would cut the message (a NUL, where it is shown as a C
-// string) or split it (a line break): each shows as its picture instead.
-TEST(ParseDecimal, MessageShowsControlCharactersAsTheirPictures) {
+// string), split it (a line break) or command a terminal (ESC, CSI): each shows
+// as its picture, or as its code where it has none; a byte that starts no
+// character shows as its value.
+TEST(ParseDecimal, MessageShowsControlCharactersVisibly) {
     struct Row {
         std::string text;
         const char* quoted;
@@ -157,6 +159,12 @@ TEST(ParseDecimal, MessageShowsControlCharactersAsTheirPictures) {
         {"1\t2\r\n3", "1\u24092\u240D\u240A3"},
         {"\x1F\x7F\x20", "\u241F\u2421 "},
         {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},  // other characters as they are
+        {"\x1B]0;X\x07", "\u241B]0;X\u2407"},                     // a terminal's title command
+        {"1\xC2\x85" "2", "1<U+0085>2"},                              // NEL
+        {"\xC2\x80\xC2\x9B" "2J", "<U+0080><U+009B>2J"},              // C1, from its first to CSI
+        {"\xC2\xA0\xC2\x9F", "\xC2\xA0<U+009F>"},                    // U+00A0 is no control
+        {"1\xE2\x80\xA8" "2\xE2\x80\xA9\xE2\x80\xA7", "1<U+2028>2<U+2029>\xE2\x80\xA7"},  // line, paragraph
+        {"caf\xE9 \xC2", "caf<E9> <C2>"},                              // Latin-1, a cut character
     };
     for (const Row& row : rows) {
         try {

@@ -106,8 +106,9 @@ TEST(DesktopLauncher, StartsExactlyThatFileWithoutAShell) {
 }
 
 // The bytes of a name that is not UTF-8 reach the system as they are: the
-// Latin-1 "caf\xE9" runs, never its twin named with U+FFFD. And a bare name
-// handed to the launcher itself is not looked up in PATH.
+// Latin-1 "caf\xE9" runs, never its twin named with U+FFFD. And a relative
+// name handed to the launcher itself starts nothing: not looked up in PATH, nor
+// taken from the working directory where a file of that name stands.
 TEST(DesktopLauncher, StartsTheFileItsBytesNameAndNothingFromPath) {
     std::string pattern = (fs::temp_directory_path() / "tresilva-launch-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -121,10 +122,16 @@ TEST(DesktopLauncher, StartsTheFileItsBytesNameAndNothingFromPath) {
     const std::string latin1 = write(root / "caf\xE9");
     const std::string twin = write(root / "caf\xEF\xBF\xBD");
     const std::string onPath = write(root / "bin");
+    const std::string inWorkingDir = write(root / "here");
     const std::string savedPath = ::getenv("PATH") ? ::getenv("PATH") : "";
     ::setenv("PATH", (root / "bin").c_str(), 1);
     CurrentLauncher().StartDetached("marvessa.exe");
     ::setenv("PATH", savedPath.c_str(), 1);
+    const fs::path savedDir = fs::current_path();
+    fs::current_path(root / "here");
+    CurrentLauncher().StartDetached("marvessa.exe");
+    CurrentLauncher().StartDetached("./marvessa.exe");
+    fs::current_path(savedDir);
     EXPECT_TRUE(StartProgram((root / "caf\xE9" / "marvessa.exe").string()));
 
     for (int i = 0; i < 200 && !fs::exists(latin1); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -132,6 +139,7 @@ TEST(DesktopLauncher, StartsTheFileItsBytesNameAndNothingFromPath) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(fs::exists(twin));
     EXPECT_FALSE(fs::exists(onPath));
+    EXPECT_FALSE(fs::exists(inWorkingDir));
     fs::remove_all(root);
 }
 

@@ -18,6 +18,11 @@ TEST(PathText, ShowsEveryByteAndNeverMergesTwoPaths) {
         {"/a\nb\t\x7F", "/a\\x0Ab\\x09\\x7F"},
         {"/\xC3", "/\\xC3"},                                 // cut character
         {"/\xC0\xAF", "/\\xC0\\xAF"},                        // overlong "/"
+        {"/\xE0\x80\xAF", "/\\xE0\\x80\\xAF"},              // overlong "/" in three bytes
+        {"/\xE0\xA0\x80", "/\xE0\xA0\x80"},                 // U+0800, the first of three bytes
+        {"/a\xC2\x85" "b", "/a\\xC2\\x85b"},                  // NEL
+        {"/\xC2\x80\xC2\x9B\xC2\xA0", "/\\xC2\\x80\\xC2\\x9B\xC2\xA0"},  // C1 up to U+009F, not U+00A0
+        {"/\xE2\x80\xA8\xE2\x80\xA9\xE2\x80\xA7", "/\\xE2\\x80\\xA8\\xE2\\x80\\xA9\xE2\x80\xA7"},  // U+2028, U+2029
         {"/\xED\xA0\x80", "/\\xED\\xA0\\x80"},               // surrogate
         {"/\xF4\x90\x80\x80", "/\\xF4\\x90\\x80\\x80"},      // beyond U+10FFFF
         {"/\xF0\x9F\x98\x80", "/\xF0\x9F\x98\x80"},          // four bytes

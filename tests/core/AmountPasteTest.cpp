@@ -1,37 +1,14 @@
-// The keyboard and clipboard rules of the main window: moves through the grid
-// of currencies, what a paste accepts and does, and the results as text.
+// What a paste accepts, and what it does to the display.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/AmountPaste.h"
 #include "core/Converter.h"
-#include "core/CurrencyGrid.h"
-#include "core/ResultsText.h"
 #include "tests/core/RecordingWindow.h"
 
 namespace tresilva::core {
 namespace {
-
-TEST(CurrencyGrid, MovesWithinRowsAndColumnsAndStopsAtTheEdges) {
-    struct Row {
-        int from;
-        GridMove move;
-        int to;
-    };
-    const Row rows[] = {
-        {1, GridMove::Right, 5},  {5, GridMove::Right, 9},   {9, GridMove::Right, 9},    // top row, right edge
-        {9, GridMove::Left, 5},   {1, GridMove::Left, 1},                                // left edge
-        {1, GridMove::Down, 2},   {4, GridMove::Down, 13},   {13, GridMove::Down, 13},   // first column, bottom
-        {1, GridMove::Up, 1},     {13, GridMove::Up, 4},                                 // top edge
-        {6, GridMove::Left, 2},   {6, GridMove::Right, 10},  {6, GridMove::Up, 5},  {6, GridMove::Down, 7},
-        {12, GridMove::Down, 15}, {15, GridMove::Right, 15}, {15, GridMove::Left, 14}, {14, GridMove::Up, 8},
-        {0, GridMove::Right, 0},  {16, GridMove::Left, 0},                               // no such currency
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(GridNeighbour(r.from, r.move), r.to) << r.from << " move " << static_cast<int>(r.move);
-    }
-}
 
 TEST(AmountPaste, AcceptsDigitsWithOneSeparatorTrimmed) {
     struct Row {
@@ -107,21 +84,6 @@ TEST(AmountPaste, ReplacesTheDisplayAsDeleteThenTypingWould) {
         for (const auto& call : window.calls) displays += call.rfind("SetDisplayText", 0) == 0 ? 1 : 0;
         EXPECT_EQ(displays, 1) << r.amount;
     }
-}
-
-TEST(ResultsText, FifteenLinesOfCodeTabTrimmedCaptionInCurrencyOrder) {
-    const std::string text = ResultsText([](int i) {
-        if (i == 6) return std::string("100");
-        if (i == 1) return std::string("       29,81969 ");
-        return std::string(15, ' ') + std::to_string(i);
-    });
-    std::string expected = "DEM\t29,81969\n";
-    const char* codes[] = {"ATS", "BEF", "ESP", "FIM", "FRF", "IEP", "ITL", "LUF", "NLG", "PTE", "EUR", "USD", "GBP", "JPY"};
-    for (int i = 2; i <= 15; ++i) {
-        expected += std::string(codes[i - 2]) + "\t" + (i == 6 ? std::string("100") : std::to_string(i)) + "\n";
-    }
-    EXPECT_EQ(text, expected);
-    EXPECT_EQ(TrimmedCaption("   "), "");
 }
 
 }  // namespace
