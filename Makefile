@@ -31,7 +31,7 @@ endif
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 STAMP := $(BUILD)/.configured
 
-.PHONY: all setup configure build test run install package package-test bench fuzz fuzz-long soak clean
+.PHONY: all setup configure build test run install package package-test bench fuzz fuzz-long soak mutate clean
 
 all: build
 
@@ -135,5 +135,12 @@ fuzz-long: setup soak
 	  corpus=build-fuzz/corpus/$$(basename $$f); mkdir -p $$corpus; echo "== $$f"; \
 	  $$f $$corpus -runs=$(FUZZ_LONG_RUNS) -max_total_time=$(FUZZ_LONG_SECONDS) -print_final_stats=1 || exit 1; done
 
+# Hand-made source mutations (tools/mutate/list.d/*.txt), one at a time, each
+# rebuilt in build-mutate/ and run against its test; a survivor is a missing test.
+# Not part of `make test` or CI. A subset: make mutate ONLY=<name pattern>.
+ONLY ?=
+mutate: setup
+	python3 tools/mutate/run.py --build build-mutate --jobs $(JOBS) $(if $(ONLY),--only '$(ONLY)')
+
 clean:
-	rm -rf build build-asan build-release build-fuzz build-package
+	rm -rf build build-asan build-release build-fuzz build-package build-mutate
