@@ -130,11 +130,11 @@ soak: configure
 	cmake --build $(BUILD) -j $(JOBS) --target ini_kill_soak
 	$(BUILD)/tests/platform/data/ini_kill_soak $(SOAK_ROUNDS)
 
-# The long run: each target until ten million inputs (every target runs at 5,000 inputs a
-# second or more on one core), or forty minutes as a safety net on a loaded machine; what
-# it learns is kept in build-fuzz/corpus/<target>.
+# The long run: each target until ten million inputs (a few thousand to over a hundred
+# thousand a second on one core, slower as the inputs grow), or an hour as a safety net on
+# a loaded machine; what it learns is kept in build-fuzz/corpus/<target>.
 FUZZ_LONG_RUNS    ?= 10000000
-FUZZ_LONG_SECONDS ?= 2400
+FUZZ_LONG_SECONDS ?= 3600
 fuzz-long: setup soak
 	CXX=clang++ cmake -S . -B build-fuzz -DTRESILVA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j $(JOBS) --target $(notdir $(basename $(wildcard tests/fuzz/*_fuzz.cpp)))
