@@ -32,7 +32,7 @@ endif
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 STAMP := $(BUILD)/.configured
 
-.PHONY: all setup configure build test run install package package-test bench fuzz fuzz-long soak clean
+.PHONY: all setup configure build test run install package package-test bench fuzz fuzz-long soak mutate clean
 
 all: build
 
@@ -105,19 +105,25 @@ package-test: package
 	$(SUDO) bash tests/package/package_test.sh build-package
 
 # Benchmarks: optimised build, each program reports its ratios against a baseline measured in the same run.
+# Every program runs, even after one fails; the failures are listed at the end (and the exit status is 1).
+BENCHES = $(sort $(shell sed -n 's/^tresilva_add_bench.\([A-Za-z0-9_]*\).*/\1/p' $(wildcard bench/*/CMakeLists.txt bench/*/*/CMakeLists.txt)))
 bench: setup
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release
-	cmake --build build-release -j $(JOBS)
-	@for b in $$(find build-release/bench -type f -executable -name '*_bench' | sort); do \
-	  echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	cmake --build build-release -j $(JOBS) --target $(BENCHES)
+	@failed=""; for name in $(BENCHES); do \
+	  b=$$(find build-release/bench -type f -executable -name $$name | head -n 1); echo "== $${b:-$$name}"; \
+	  if [ -z "$$b" ]; then echo "no program $$name"; failed="$$failed $$name(missing)"; continue; fi; \
+	  $$b --benchmark_min_time=0.2 || failed="$$failed $$name(status $$?)"; done; \
+	if [ -n "$$failed" ]; then echo "make bench: failed:$$failed"; exit 1; fi; echo "make bench: every program ran to the end"
 
-# Fuzz targets (libFuzzer through clang), each run for FUZZ_SECONDS.
+# Fuzz targets (libFuzzer through clang), each run for FUZZ_SECONDS; a table of inputs run,
+# inputs per second (wall and CPU) and coverage at the end, the logs in build-fuzz/fuzz-logs/.
+# A finding in one target does not stop the others (the exit status says it).
 FUZZ_SECONDS ?= 20
 fuzz: setup
 	CXX=clang++ cmake -S . -B build-fuzz -DTRESILVA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j $(JOBS) --target $(notdir $(basename $(wildcard tests/fuzz/*_fuzz.cpp)))
-	@for f in $$(find build-fuzz/tests/fuzz -type f -executable -name '*_fuzz' | sort); do \
-	  echo "== $$f"; $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 || exit 1; done
+	@bash tests/fuzz/run_fuzz.sh build-fuzz -max_total_time=$(FUZZ_SECONDS)
 
 # Settings saves killed at random moments, SOAK_ROUNDS times; too long for every `make test`.
 SOAK_ROUNDS ?= 200
@@ -125,16 +131,22 @@ soak: configure
 	cmake --build $(BUILD) -j $(JOBS) --target ini_kill_soak
 	$(BUILD)/tests/platform/data/ini_kill_soak $(SOAK_ROUNDS)
 
-# The long run: each target until ten million inputs or twenty minutes, whichever
-# comes first; what it learns is kept in build-fuzz/corpus/<target>.
+# The long run: each target until ten million inputs (a few thousand to over a hundred
+# thousand a second on one core, slower as the inputs grow), or an hour as a safety net on
+# a loaded machine; what it learns is kept in build-fuzz/corpus/<target>.
 FUZZ_LONG_RUNS    ?= 10000000
-FUZZ_LONG_SECONDS ?= 1200
+FUZZ_LONG_SECONDS ?= 3600
 fuzz-long: setup soak
 	CXX=clang++ cmake -S . -B build-fuzz -DTRESILVA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j $(JOBS) --target $(notdir $(basename $(wildcard tests/fuzz/*_fuzz.cpp)))
-	@for f in $$(find build-fuzz/tests/fuzz -type f -executable -name '*_fuzz' | sort); do \
-	  corpus=build-fuzz/corpus/$$(basename $$f); mkdir -p $$corpus; echo "== $$f"; \
-	  $$f $$corpus -runs=$(FUZZ_LONG_RUNS) -max_total_time=$(FUZZ_LONG_SECONDS) -print_final_stats=1 || exit 1; done
+	@bash tests/fuzz/run_fuzz.sh --corpus build-fuzz -runs=$(FUZZ_LONG_RUNS) -max_total_time=$(FUZZ_LONG_SECONDS)
+
+# Hand-made source mutations (tools/mutate/list.d/*.txt), one at a time, each
+# rebuilt in build-mutate/ and run against its test; a survivor is a missing test.
+# Not part of `make test` or CI. A subset: make mutate ONLY=<name pattern>.
+ONLY ?=
+mutate: setup
+	python3 tools/mutate/run.py --build build-mutate --jobs $(JOBS) $(if $(ONLY),--only '$(ONLY)')
 
 clean:
-	rm -rf build build-asan build-release build-fuzz build-package
+	rm -rf build build-asan build-release build-fuzz build-package build-mutate

@@ -9,14 +9,10 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/MainForm.h"
-#include "app/Program.h"
 #include "bench/CpuRatio.h"
 #include "bench/PlainCopy.h"
-#include "controls/cursors/HandCursors.h"
+#include "bench/app/OffscreenProgram.h"
 #include "controls/freelib/BmpAnime.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -33,17 +29,7 @@ constexpr int kHeight = 33;
 
 TBmpAnime* Flag() {
     static TBmpAnime* flag = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::setenv("LC_ALL", "C.UTF-8", 1);
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tresilva-animation-bench";
-        std::filesystem::create_directories(folder);
-        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-        RegisterHandCursors();
-        static int argc = 1;
-        static char name[] = "animation_bench";
-        static char* argv[] = {name, nullptr};
-        Application.Initialize(argc, argv);
-        CreateWindows();
+        bench::StartOffscreenProgram("animation-bench");
         Form1->Show();
         Application.ProcessMessages();
         auto* anime = dynamic_cast<TBmpAnime*>(Form1->FindComponent("BmpAnime14"));
@@ -82,3 +68,5 @@ BENCHMARK(BM_FlagTickShown);
 
 }  // namespace
 }  // namespace tresilva
+
+int main(int argc, char** argv) { return tresilva::bench::RunThenFinalize(argc, argv); }

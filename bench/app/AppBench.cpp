@@ -14,17 +14,13 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <string>
 
 #include "app/ConfigForm.h"
 #include "app/MainForm.h"
-#include "app/Program.h"
-#include "controls/cursors/HandCursors.h"
 #include "bench/CpuRatio.h"
 #include "bench/PlainCopy.h"
+#include "bench/app/OffscreenProgram.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Application.h"
@@ -45,17 +41,7 @@ void StartProgram() {
     static bool started = false;
     if (started) return;
     started = true;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("LC_ALL", "C.UTF-8", 1);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tresilva-app-bench";
-    std::filesystem::create_directories(folder);
-    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    RegisterHandCursors();
-    static int argc = 1;
-    static char name[] = "app_bench";
-    static char* argv[] = {name, nullptr};
-    Application.Initialize(argc, argv);
-    CreateWindows();
+    bench::StartOffscreenProgram("app-bench");
     config->monnaie().SetItemIndex(5);
     Form1->Show();
     Application.ProcessMessages();
@@ -105,3 +91,5 @@ BENCHMARK(BM_TypedDigitShown);
 
 }  // namespace
 }  // namespace tresilva
+
+int main(int argc, char** argv) { return tresilva::bench::RunThenFinalize(argc, argv); }

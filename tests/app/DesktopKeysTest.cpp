@@ -1,10 +1,12 @@
-// What the main window offers beyond its Parts on today's desktop: the arrow
-// keys through the grid of currencies, F1, Ctrl+Q, Shift+F10 and Menu, copy
-// and paste, and the accessible objects a screen reader reads.
+// The desktop keys of the main window and what a screen reader finds there:
+// the arrow keys through the grid of currencies, F1, Ctrl+Q, Shift+F10 and
+// Menu, copy and paste, the keys with a modifier they do not expect, and the
+// accessible objects of the windows.
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "tests/TestRows.h"
 #include "tests/app/AppFixture.h"
 
 namespace tresilva::test {
@@ -50,6 +52,78 @@ TEST_F(DesktopKeysTest, ArrowsMoveThroughTheGridAsClicksAndStopAtItsEdges) {
     }
     EXPECT_TRUE(errors.empty());
 }
+
+TEST_F(DesktopKeysTest, AnArrowAtAnEdgeDoesNotClickTheCurrentCurrencyAgain) {
+    // Every click converts; an amount too large for any panel reports an
+    // error each time, so a conversion nobody asked for shows. (A key's
+    // release converts too, whatever the key: only the press is watched.)
+    WriteSettings("monnaie=0\r\n");  // DEM, top left
+    Start();
+    Type("1" + std::string(40, '0'));
+    ASSERT_FALSE(errors.empty());
+    struct Row {
+        int current;
+        int key;
+    };
+    // The two corners, toward both of their edges (JPY: bottom right).
+    for (const Row& r : {Row{1, Qt::Key_Left}, Row{1, Qt::Key_Up}, Row{15, Qt::Key_Right}, Row{15, Qt::Key_Down}}) {
+        SCOPED_TRACE(r.key);
+        if (Form1->Converter().Current() != r.current) Click(Label(r.current));
+        errors.clear();
+        SendKey(Form1->Widget(), QEvent::KeyPress, r.key, QString());
+        EXPECT_EQ(Form1->Converter().Current(), r.current);
+        EXPECT_TRUE(errors.empty()) << errors[0];
+        SendKey(Form1->Widget(), QEvent::KeyRelease, r.key, QString());
+    }
+    // A move away from the edge converts, and so fails.
+    errors.clear();
+    SendKey(Form1->Widget(), QEvent::KeyPress, Qt::Key_Left, QString());
+    EXPECT_EQ(Form1->Converter().Current(), 14);
+    EXPECT_FALSE(errors.empty());
+}
+
+// A key with a modifier its action does not expect does nothing: it neither
+// moves the selection nor pastes.
+struct IgnoredKey {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers mods;
+};
+
+using test::PrintTo;
+
+class IgnoredKeyTest : public AppTest, public testing::WithParamInterface<IgnoredKey> {};
+
+TEST_P(IgnoredKeyTest, LeavesSelectionDisplayAndPanelsAlone) {
+    WriteSettings("monnaie=5\r\n");  // FRF, with a neighbour on every side
+    Start();
+    Type("105");
+    QGuiApplication::clipboard()->setText("12");
+    Press(GetParam().key, GetParam().mods);
+    Pump();
+    EXPECT_EQ(Form1->Converter().Current(), 6);
+    EXPECT_EQ(Panel(6).Color(), clRed);
+    EXPECT_EQ(Money(), "Franc fran\xC3\xA7" "ais");
+    EXPECT_EQ(Display(), "105");
+    EXPECT_EQ(PanelText(1), "31,30726");
+    EXPECT_TRUE(errors.empty() && dialogs.empty() && help.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, IgnoredKeyTest,
+    testing::Values(IgnoredKey{"PlainInsert", Qt::Key_Insert, Qt::NoModifier},
+                    IgnoredKey{"CtrlInsert", Qt::Key_Insert, Qt::ControlModifier},
+                    IgnoredKey{"AltShiftInsert", Qt::Key_Insert, Qt::AltModifier | Qt::ShiftModifier},
+                    IgnoredKey{"CtrlShiftV", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier},
+                    IgnoredKey{"AltCtrlV", Qt::Key_V, Qt::AltModifier | Qt::ControlModifier},
+                    IgnoredKey{"AltLeft", Qt::Key_Left, Qt::AltModifier},
+                    IgnoredKey{"AltRight", Qt::Key_Right, Qt::AltModifier},
+                    IgnoredKey{"AltUp", Qt::Key_Up, Qt::AltModifier},
+                    IgnoredKey{"AltDown", Qt::Key_Down, Qt::AltModifier},
+                    IgnoredKey{"ShiftLeft", Qt::Key_Left, Qt::ShiftModifier},
+                    IgnoredKey{"CtrlDown", Qt::Key_Down, Qt::ControlModifier},
+                    IgnoredKey{"AltF1", Qt::Key_F1, Qt::AltModifier}),
+    RowName());
 
 TEST_F(DesktopKeysTest, F1OpensTheHelpAsDocumentationDoes) {
     Start();

@@ -1,24 +1,37 @@
 #pragma once
 // Gives a fuzz target its dictionary and seed inputs from tests/fuzz, so a
-// plain run (as `make fuzz` starts it) begins from meaningful text. Flags
-// given on the command line still come after and win.
+// plain run (as `make fuzz` starts it) begins from meaningful text, and its
+// longest input. Flags given on the command line still come after and win.
 #include <algorithm>
 #include <filesystem>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tresilva::fuzz {
 
-inline void AddSeeds(int* argc, char*** argv, const char* dict, const char* seeds) {
+// Puts `flags` first after the program's name.
+inline void AddFlags(int* argc, char*** argv, std::vector<std::string> flags) {
     static std::vector<std::string> storage;
     static std::vector<char*> args;
-    storage = {std::string("-dict=") + TRESILVA_FUZZ_DIR + "/" + dict,
-               std::string("-seed_inputs=") + TRESILVA_FUZZ_DIR + "/seeds/" + seeds};
+    storage = std::move(flags);
     args.assign(*argv, *argv + *argc);
-    args.insert(args.begin() + 1, {storage[0].data(), storage[1].data()});
+    std::vector<char*> added;
+    for (std::string& f : storage) added.push_back(f.data());
+    args.insert(args.begin() + 1, added.begin(), added.end());
     args.push_back(nullptr);
     *argc = static_cast<int>(args.size()) - 1;
     *argv = args.data();
+}
+
+// `maxLength`, unless 0: the longest input tried. An input costs at least its
+// length, and past what the code under test reads a longer one finds nothing new.
+inline void AddSeeds(int* argc, char*** argv, const char* dict, const char* seeds, std::size_t maxLength = 0) {
+    std::vector<std::string> flags = {std::string("-dict=") + TRESILVA_FUZZ_DIR + "/" + dict,
+                                      std::string("-seed_inputs=") + TRESILVA_FUZZ_DIR + "/seeds/" + seeds};
+    if (maxLength != 0) flags.push_back("-max_len=" + std::to_string(maxLength));
+    AddFlags(argc, argv, std::move(flags));
 }
 
 // Starts a fuzz target from every file of tests/fuzz/seeds/<folder> (no

@@ -4,8 +4,11 @@
 //   1  the fixed-point writer over a raw 80-bit value or a Float48, at every
 //      width and number of decimals (and FormatAmount);
 //   2  ParseDecimal and ApplyRounding on the rest as text;
-//   3  a converter in a recording window driven by key presses, releases,
-//      keypad clicks, erases, currency clicks and pasted texts.
+//   3  a converter in a recording window driven by up to 8 key presses,
+//      releases, keypad clicks, erases, currency clicks and pasted texts.
+// Each step converts into all fifteen panels, once or twice; 8 steps reach
+// every state the converter keeps (a pasted text sets a display of any length
+// at once), where a hundred made an input cost milliseconds.
 // Only the converter's own errors (ECoreError) may come out; anything else, a
 // broken invariant, a crash or a sanitizer report is a finding.
 #include <cmath>
@@ -21,6 +24,7 @@
 #include "core/Format.h"
 #include "core/ParseDecimal.h"
 #include "tests/core/RecordingWindow.h"
+#include "tests/fuzz/FuzzSeeds.h"
 
 namespace {
 
@@ -60,6 +64,11 @@ private:
     std::size_t size_;
     std::size_t pos_ = 0;
 };
+
+constexpr int kMaxSteps = 8;
+// The display reads at most 255 characters, a pasted text 300, the parser's
+// exponent reaches every range in a few: longer inputs only cost time.
+constexpr std::size_t kMaxInput = 512;
 
 void Check(bool ok) {
     if (!ok) __builtin_trap();
@@ -138,8 +147,17 @@ void Parse(Input& in) {
     }
 }
 
+// The recording window without its log of panel captions: fifteen texts per
+// conversion, each built and stored, were a fifth of a step's time.
+class Window : public testing::TRecordingWindow {
+public:
+    void SetPanelCaption(int i, const std::string& caption) override {
+        captions.at(static_cast<std::size_t>(i)) = caption;
+    }
+};
+
 void Drive(Input& in) {
-    testing::TRecordingWindow window;
+    Window window;
     const std::uint8_t setup = in.Byte();
     window.rounding = setup & 1;
     TConverter converter(window, setup & 2 ? '.' : ',');
@@ -154,7 +172,7 @@ void Drive(Input& in) {
         }
     } catch (const ECoreError&) {
     }
-    for (int steps = 0; !in.Empty() && steps < 100; ++steps) {
+    for (int steps = 0; !in.Empty() && steps < kMaxSteps; ++steps) {
         const std::uint8_t op = in.Byte();
         const std::uint8_t arg = in.Byte();
         try {
@@ -196,6 +214,11 @@ void Drive(Input& in) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    tresilva::fuzz::AddFlags(argc, argv, {"-max_len=" + std::to_string(kMaxInput)});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in(data, size);
