@@ -127,6 +127,9 @@ public:
         ::setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
         SetSeparator(',');
         systemFiles = StampSystemFiles();
+        // A run that a previous test's close ended starts afresh: with no main
+        // window yet, Run only clears the ended state and returns.
+        Application.Run();
         previousDir = fs::current_path();
         previousDisplay = Application.SetErrorDisplay([this](const std::string& caption, const std::string& text) {
             errors.push_back(caption + "|" + text);
