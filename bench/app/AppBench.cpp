@@ -68,7 +68,7 @@ void TypedDigit(benchmark::State& state, bool shown) {
     const double start = CpuNs();
     std::int64_t n = 0;
     for (auto _ : state) {
-        Form1->SetDisplayText("10");
+        Form1->Converter().SetDisplayText("10");
         SendKey(QEvent::KeyPress, Qt::Key_5, "5");
         SendKey(QEvent::KeyRelease, Qt::Key_5, "5");
         UpdateAll(*Form1);
@@ -77,7 +77,7 @@ void TypedDigit(benchmark::State& state, bool shown) {
         ++n;
     }
     const double perIteration = (CpuNs() - start) / static_cast<double>(std::max<std::int64_t>(n, 1));
-    if (Form1->DisplayText() != "105") state.SkipWithError("the digit was not typed");
+    if (Form1->Converter().DisplayText() != "105") state.SkipWithError("the digit was not typed");
     bench::ReportRatio(state, perIteration);
 }
 

@@ -32,7 +32,7 @@ inline void StartOffscreenProgram(const char* name) {
     static int argc = 1;
     static char* argv[] = {programName.data(), nullptr};
     Application.Initialize(argc, argv);
-    CreateWindows();
+    CreateWindows({});
 }
 
 // Runs the benchmarks given on the command line, then frees the windows and Qt.
