@@ -34,9 +34,13 @@ std::string Expected(const std::string& value, bool utf8) {
     return utf8 ? bytes : tresilva::Cp1252ToUtf8(bytes.substr(0, tresilva::TIniDocument::kMaxValueLength));
 }
 
-// The names of every section and key as a reader sees them, in file order
-// (duplicates included): the fuzz target's own walk of the lines, so that a
-// key the document fails to find is caught.
+bool SameName(const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+// The names of every key as a reader sees them, in file order, with their
+// section (only the first section of a name is read): the fuzz target's own
+// walk of the lines, so that a key the document fails to find is caught.
 std::vector<std::pair<std::string, std::string>> KeysOf(const std::string& bytes, bool utf8) {
     const auto decode = [utf8](std::string_view s) {
         return utf8 ? tresilva::Utf8OrCp1252ToUtf8(s) : tresilva::Cp1252ToUtf8(s);
@@ -48,6 +52,7 @@ std::vector<std::pair<std::string, std::string>> KeysOf(const std::string& bytes
     };
     std::vector<std::pair<std::string, std::string>> keys;
     std::optional<std::string> section;
+    std::vector<std::string> sections;
     std::string_view text = bytes;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     while (!text.empty()) {
@@ -62,6 +67,10 @@ std::vector<std::pair<std::string, std::string>> KeysOf(const std::string& bytes
             std::string_view name = trimmed.substr(1);
             name = trim(name.substr(0, name.find(']')));
             section = decode(name);
+            for (const auto& seen : sections) {
+                if (SameName(seen, *section)) section.reset();
+            }
+            if (section) sections.push_back(*section);
             continue;
         }
         const std::size_t equals = line.find('=');
@@ -71,9 +80,6 @@ std::vector<std::pair<std::string, std::string>> KeysOf(const std::string& bytes
     return keys;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
 
 }  // namespace
 
