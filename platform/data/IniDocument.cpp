@@ -59,8 +59,31 @@ std::string_view EndingAt(std::string_view bytes, std::size_t at) {
     return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? "\r\n" : "\r";
 }
 
+// Eight bytes as one word, and the words of eight LF and of four CR LF.
+std::uint64_t Word(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+const std::uint64_t kLfWord = Word("\n\n\n\n\n\n\n\n");
+const std::uint64_t kCrLfWord = Word("\r\n\r\n\r\n\r\n");
+
 bool IsAscii(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A one-byte summary of a name that lets a search pass over the lines that
+// cannot match without decoding them: 1..255 from the ASCII letters folded,
+// or kNotAscii for a name holding another byte (which may fold to anything).
+constexpr std::uint8_t kNotAscii = 0;
+
+std::uint8_t NameHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80) return kNotAscii;
+        h = (h ^ static_cast<unsigned char>(AsciiLower(c))) * 16777619u;
+    }
+    return static_cast<std::uint8_t>(1 + h % 255);
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -87,7 +110,15 @@ std::string ToLine(std::string_view text, bool utf8) {
 class Name {
 public:
     Name(std::string_view utf8, bool fileUtf8)
-        : utf8_(fileUtf8), bytes_(Trim(ToLine(utf8, fileUtf8))), ascii_(IsAscii(bytes_)), folded_(Decode(bytes_, fileUtf8)) {}
+        : utf8_(fileUtf8), bytes_(Trim(ToLine(utf8, fileUtf8))), ascii_(IsAscii(bytes_)), folded_(Decode(bytes_, fileUtf8)) {
+        // A name of the file can match only if its summary is this one's (an
+        // ASCII name folds to ASCII) or it is not ASCII itself; a name whose
+        // folding is not ASCII matches no ASCII name at all.
+        const QString folding = folded_.toCaseFolded();
+        const bool asciiFolding = std::all_of(folding.begin(), folding.end(), [](QChar c) { return c.unicode() < 0x80; });
+        hash_ = asciiFolding ? NameHash(folding.toStdString()) : kNotAscii;
+    }
+    bool MayMatch(std::uint8_t hash) const { return hash == hash_ || hash == kNotAscii; }
     bool Matches(std::string_view fileBytes) const {
         // Between two ASCII names Unicode folding is ASCII folding; any other
         // byte may fold to an ASCII letter (the Kelvin sign to "k").
@@ -101,6 +132,7 @@ private:
     std::string bytes_;
     bool ascii_;
     QString folded_;
+    std::uint8_t hash_;
 };
 
 // A value as read: cut to its first kMaxValueLength characters.
@@ -128,52 +160,93 @@ TIniDocument::TIniDocument(std::string bytes) : bytes_(std::move(bytes)) {
     }
     // Every indexed line holds a "[" or a "=": sized once, and a file of
     // line breaks reserves nothing.
-    entries_.reserve(static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '[') +
-                                              std::count(bytes_.begin(), bytes_.end(), '=')));
-    const char* const data = bytes_.data();
+    const auto indexed = static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '[') +
+                                                  std::count(bytes_.begin(), bytes_.end(), '='));
+    entries_.reserve(indexed);
+    hashes_.reserve(indexed);
+
+    // One pass, byte by byte where lines are short and with memchr where they
+    // are long. The next LF and CR past a long stretch are kept, each searched
+    // for again only once passed, so the pass stays linear whatever the endings.
+    const char* const d = bytes_.data();
     const std::size_t size = bytes_.size();
+    std::size_t nextLf = 0, nextCr = 0;
+    const auto lineEnd = [&](std::size_t from) {
+        const std::size_t stop = std::min(size, from + 32);
+        for (std::size_t i = from; i < stop; ++i) {
+            if (d[i] == '\n' || d[i] == '\r') return i;
+        }
+        if (stop == size) return size;
+        if (nextLf < stop) nextLf = FindByte(bytes_, stop, size, '\n');
+        if (nextCr < stop) nextCr = FindByte(bytes_, stop, size, '\r');
+        return std::min(nextLf, nextCr);
+    };
+    std::array<std::size_t, 3> endings{};  // CR LF, LF, CR
     bool inSection = false;
     bool decided = utf8_;
-    // The next LF and CR at or after the current line, each searched for
-    // again only once passed, so the pass stays linear whatever the endings.
-    std::size_t nextLf = 0, nextCr = 0;
-    bool haveLf = false, haveCr = false;
     std::size_t pos = begin_;
     while (pos < size) {
-        const char c = data[pos];
-        if (c == '\n' || c == '\r') {  // an empty line
-            const std::string_view ending = EndingAt(bytes_, pos);
-            CountEnding(ending);
-            pos += ending.size();
+        // Runs of empty lines, eight bytes at a time.
+        if (d[pos] == '\n') {
+            std::size_t run = pos;
+            while (run + 8 <= size && Word(d + run) == kLfWord) run += 8;
+            while (run < size && d[run] == '\n') ++run;
+            endings[1] += run - pos;
+            pos = run;
             continue;
         }
-        if (!haveLf || nextLf < pos) nextLf = FindByte(bytes_, pos, size, '\n'), haveLf = true;
-        if (!haveCr || nextCr < pos) nextCr = FindByte(bytes_, pos, size, '\r'), haveCr = true;
-        const std::size_t end = std::min(nextLf, nextCr);
-        const std::string_view line(data + pos, end - pos);
-        switch (Classify(line)) {
-            case LineKind::kHeader:
-                entries_.push_back(static_cast<Entry>(pos) | kHeader);
-                inSection = true;
-                if (!decided) {
-                    const std::string_view name = *HeaderName(line);
-                    if (!IsAscii(name)) {
-                        utf8_ = IsWellFormedUtf8(name);
-                        decided = true;
-                    }
-                }
-                break;
-            case LineKind::kKey:
-                if (inSection) entries_.push_back(static_cast<Entry>(pos));
-                break;
-            case LineKind::kOther:
-                break;
+        if (d[pos] == '\r' && pos + 1 < size && d[pos + 1] == '\n') {
+            std::size_t run = pos;
+            while (run + 8 <= size && Word(d + run) == kCrLfWord) run += 8;
+            while (run + 1 < size && d[run] == '\r' && d[run + 1] == '\n') run += 2;
+            endings[0] += (run - pos) / 2;
+            pos = run;
+            continue;
         }
-        if (end == size) break;
-        const std::string_view ending = EndingAt(bytes_, end);
-        CountEnding(ending);
-        pos = end + ending.size();
+        std::size_t i = pos;
+        while (i < size && IsBlank(d[i])) ++i;
+        std::size_t end = i;
+        if (i == size || d[i] == '\n' || d[i] == '\r') {
+            // a blank line
+        } else if (d[i] == '[') {
+            end = lineEnd(i);
+            const std::string_view name = *HeaderName(std::string_view(d + pos, end - pos));
+            entries_.push_back(static_cast<Entry>(pos) | kHeader);
+            hashes_.push_back(NameHash(name));
+            inSection = true;
+            if (!decided && !IsAscii(name)) {
+                utf8_ = IsWellFormedUtf8(name);
+                decided = true;
+            }
+        } else if (d[i] == ';') {
+            end = lineEnd(i);
+        } else {
+            // Up to the first "=" byte by byte: names are short.
+            std::size_t equals = i;
+            while (equals < size && d[equals] != '=' && d[equals] != '\n' && d[equals] != '\r') ++equals;
+            end = equals;
+            if (equals < size && d[equals] == '=') {
+                const std::string_view name = Trim(std::string_view(d + pos, equals - pos));
+                if (inSection && !name.empty()) {
+                    entries_.push_back(static_cast<Entry>(pos));
+                    hashes_.push_back(NameHash(name));
+                }
+                end = lineEnd(equals);
+            }
+        }
+        if (end >= size) break;
+        if (d[end] == '\n') {
+            ++endings[1];
+            pos = end + 1;
+        } else if (end + 1 < size && d[end + 1] == '\n') {
+            ++endings[0];
+            pos = end + 2;
+        } else {
+            ++endings[2];
+            pos = end + 1;
+        }
     }
+    endings_ = endings;
 }
 
 std::string_view TIniDocument::LineAt(std::size_t offset) const {
@@ -184,7 +257,10 @@ std::string_view TIniDocument::LineAt(std::size_t offset) const {
 std::optional<std::size_t> TIniDocument::FindSection(std::string_view section) const {
     const Name wanted(section, utf8_);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (IsHeader(entries_[i]) && wanted.Matches(*HeaderName(LineAt(Offset(entries_[i]))))) return i;
+        if (IsHeader(entries_[i]) && wanted.MayMatch(hashes_[i]) &&
+            wanted.Matches(*HeaderName(LineAt(Offset(entries_[i]))))) {
+            return i;
+        }
     }
     return std::nullopt;
 }
@@ -199,8 +275,8 @@ std::optional<std::string> TIniDocument::Find(std::string_view section, std::str
     const auto header = FindSection(section);
     if (!header) return std::nullopt;
     const Name wanted(key, utf8_);
-    const std::size_t end = SectionEnd(*header);
-    for (std::size_t i = *header + 1; i < end; ++i) {
+    for (std::size_t i = *header + 1; i < entries_.size() && !IsHeader(entries_[i]); ++i) {
+        if (!wanted.MayMatch(hashes_[i])) continue;
         // The "=" of a key line comes before its end: the rest of a long line
         // is looked at only for the key asked for.
         const std::size_t start = Offset(entries_[i]);
@@ -218,7 +294,7 @@ std::string_view TIniDocument::DominantEnding() const {
     return "\r\n";
 }
 
-void TIniDocument::CountEnding(std::string_view ending) {
+void TIniDocument::CountEnding(std::string_view ending) {  // of a line Set adds
     const std::size_t index = ending == "\r\n" ? 0 : ending == "\n" ? 1 : ending == "\r" ? 2 : 3;
     if (index < endings_.size()) ++endings_[index];
 }
@@ -242,6 +318,7 @@ void TIniDocument::Set(std::string_view section, std::string_view key, std::stri
     if (header) {
         const std::size_t end = SectionEnd(*header);
         for (std::size_t i = *header + 1; i < end; ++i) {
+            if (!keyName.MayMatch(hashes_[i])) continue;
             const std::size_t start = Offset(entries_[i]);
             const std::size_t equals = FindByte(bytes_, start, bytes_.size(), '=');
             if (keyName.Matches(Trim(std::string_view(bytes_).substr(start, equals - start)))) {
@@ -284,12 +361,19 @@ void TIniDocument::Set(std::string_view section, std::string_view key, std::stri
 
     // Index the new lines as a parse of the text would.
     std::vector<Entry> entries;
+    std::vector<std::uint8_t> hashes;
     for (const auto& [offset, line] : added) {
         const LineKind kind = Classify(line);
-        if (kind == LineKind::kHeader) entries.push_back(static_cast<Entry>(at + offset) | kHeader);
-        else if (kind == LineKind::kKey) entries.push_back(static_cast<Entry>(at + offset));
+        if (kind == LineKind::kHeader) {
+            entries.push_back(static_cast<Entry>(at + offset) | kHeader);
+            hashes.push_back(NameHash(*HeaderName(line)));
+        } else if (kind == LineKind::kKey) {
+            entries.push_back(static_cast<Entry>(at + offset));
+            hashes.push_back(NameHash(Trim(line.substr(0, line.find('=')))));
+        }
     }
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(firstMoved), entries.begin(), entries.end());
+    hashes_.insert(hashes_.begin() + static_cast<std::ptrdiff_t>(firstMoved), hashes.begin(), hashes.end());
 }
 
 std::string TIniDocument::AsRead(std::string_view value) const { return ValueText(Trim(ToLine(value, utf8_)), utf8_); }

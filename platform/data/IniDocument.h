@@ -3,8 +3,8 @@
 // of the lines that matter (section headers and key lines), so that setting
 // one key rewrites only that key's line and the file otherwise stays byte for
 // byte as it was. Parsing is one pass over the bytes; memory is the bytes and
-// four bytes per header or key line, so a file of nothing but line breaks
-// costs no more than its size. Names and values given and returned are UTF-8.
+// five bytes per header or key line (at least two bytes long), so a file of
+// nothing but line breaks costs no more than its size. Names and values given and returned are UTF-8.
 //
 // The bytes are Windows-1252, except in a text that starts with the UTF-8
 // byte-order mark or whose first section header holding a non-ASCII byte is
@@ -77,6 +77,7 @@ private:
 
     std::string bytes_;
     std::vector<Entry> entries_;   // headers, and the key lines that follow one, in file order
+    std::vector<std::uint8_t> hashes_;  // a summary of each entry's name, to pass over most without decoding
     std::size_t begin_ = 0;        // after the byte-order mark
     std::array<std::size_t, 3> endings_{};  // lines ending CR LF, LF, CR
     bool utf8_ = false;

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,13 +92,14 @@ void Start(const fs::path& path) {
     benchmark::DoNotOptimize(ini.ReadBool(kSection, "apropos", false));
 }
 
-long ResidentKiB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM").
+long StatusKiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
     }
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+    return -1;
 }
 
 // Peak memory of a start above what the process held before, in KiB, measured
@@ -109,11 +110,11 @@ double StartPeakKiB(const fs::path& path) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeFds[0]);
-        const long before = ResidentKiB();
+        ::malloc_trim(0);  // memory the parent freed but kept would hide the growth
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is held now
+        const long before = StatusKiB("VmRSS");
         Start(path);
-        rusage usage{};
-        ::getrusage(RUSAGE_SELF, &usage);
-        const double peak = static_cast<double>(usage.ru_maxrss - before);
+        const double peak = static_cast<double>(StatusKiB("VmHWM") - before);
         [[maybe_unused]] ssize_t n = ::write(pipeFds[1], &peak, sizeof peak);
         ::_exit(0);
     }
