@@ -304,6 +304,10 @@ TEST_F(IniFileTest, NewLinesTakeTheDominantEnding) {
     ini.WriteString("a", "Y", "2");
     EXPECT_EQ(Get(File()), "[A]\nx=1\nY=2\n");
 
+    Put(File(), "[A]\r\nx=1\r\n\n\n\n");  // a run of empty lines counts every line
+    ini.WriteString("A", "y", "2");
+    EXPECT_EQ(Get(File()), "[A]\r\nx=1\r\ny=2\n\n\n\n");
+
     Put(File(), "[A]");  // a header and nothing else
     ini.WriteString("A", "k", "v");
     EXPECT_EQ(Get(File()), "[A]\r\nk=v\r\n");
@@ -800,6 +804,65 @@ TEST_F(IniFileTest, FilesSavedInUtf8AreReadAndWrittenInUtf8) {
         EXPECT_EQ(ini.ReadString(kSection, "USD", ""), utf8 ? "\xC3\xA9\xE2\x82\xAC\xE2\x98\x83?" : "\xC3\xA9\xE2\x82\xAC??");
     }
 }
+
+// Lines are found whatever their endings and lengths: runs of empty lines of
+// every length (read eight bytes at a time), and lines long enough to be
+// searched for their end rather than looked at byte by byte.
+TEST(IniDocumentLines, EveryEndingAndLength) {
+    for (const std::string ending : {"\n", "\r\n", "\r"}) {
+        for (std::size_t blank = 0; blank < 20; ++blank) {
+            for (const std::size_t length : {1, 31, 32, 33, 100}) {
+                std::string text = "[A]" + ending;
+                for (std::size_t i = 0; i < blank; ++i) text += ending;
+                text += "k=" + std::string(length, 'v') + ending;
+                for (std::size_t i = 0; i < blank; ++i) text += ending;
+                text += "; " + std::string(length, 'c') + ending + "m=" + std::string(length, 'w');
+                const TIniDocument document(text);
+                SCOPED_TRACE(testing::PrintToString(text.substr(0, 60)));
+                EXPECT_EQ(document.Find("A", "k"), std::string(length, 'v'));
+                EXPECT_EQ(document.Find("A", "m"), std::string(length, 'w'));
+                EXPECT_EQ(document.Find("A", "c"), std::nullopt);
+                EXPECT_EQ(document.Bytes(), text);
+            }
+        }
+    }
+}
+
+// Names match under Unicode case folding, also where a character that is not
+// ASCII folds to an ASCII letter (the Kelvin sign to "k", the long s to "s").
+struct FoldRow {
+    const char* name;
+    std::string text;
+    std::string section, key;
+    std::optional<std::string> value;
+};
+using test::PrintTo;
+
+class IniNames : public ::testing::TestWithParam<FoldRow> {};
+
+TEST_P(IniNames, MatchUnderUnicodeCaseFolding) {
+    const FoldRow& row = GetParam();
+    const TIniDocument document(row.text);
+    EXPECT_EQ(document.Find(row.section, row.key), row.value);
+    // A write finds the same line: the text keeps its number of lines.
+    TIniDocument written = document;
+    written.Set(row.section, row.key, "new");
+    const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
+    EXPECT_EQ(lines(written.Bytes()), lines(document.Bytes()) + (row.value ? 0 : 1));
+}
+
+const std::string kUtf8Head = "\xEF\xBB\xBF[A]\n";
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, IniNames,
+    ::testing::Values(FoldRow{"AsciiCase", "[A]\nKey=1\n", "a", "kEY", "1"},
+                      FoldRow{"AccentedSectionInWindows1252", "[PROPRI\xC9T\xC9S]\nk=1\n", kSection, "K", "1"},
+                      FoldRow{"KelvinSignAskedAsciiInFile", kUtf8Head + "k=1\n", "A", "\xE2\x84\xAA", "1"},
+                      FoldRow{"AsciiAskedKelvinSignInFile", kUtf8Head + "\xE2\x84\xAA=1\n", "A", "K", "1"},
+                      FoldRow{"LongSAskedAsciiInFile", kUtf8Head + "s=1\n", "A", "\xC5\xBF", "1"},
+                      FoldRow{"KelvinSignSection", "\xEF\xBB\xBF[\xE2\x84\xAA]\nx=1\n", "k", "X", "1"},
+                      FoldRow{"DifferentLetters", kUtf8Head + "k=1\n", "A", "\xC3\xA9", std::nullopt},
+                      FoldRow{"ASemicolonNameIsAComment", "[A]\n;k=1\n", "A", ";k", std::nullopt}),
+    test::RowName());
 
 TEST(IniDocumentEncoding, TheFirstNonAsciiHeaderDecides) {
     struct Row {
