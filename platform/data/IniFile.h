@@ -31,8 +31,8 @@ namespace tresilva {
 class TIniFile {
 public:
     // Far above any real settings file (a few hundred bytes), and above a
-    // value line of 10 MB, yet small enough that a file of nothing but line
-    // breaks still parses within about a gigabyte.
+    // value line of 10 MB, yet small enough that reading and parsing a file
+    // this size stays a matter of milliseconds and a few times its size.
     static constexpr std::size_t kMaxFileSize = 16u << 20;
 
     explicit TIniFile(std::string fileName);
