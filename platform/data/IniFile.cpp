@@ -215,7 +215,10 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
 
 bool TIniFile::Unusable() const {
     struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0) return errno == ELOOP;  // missing, or not looked into
+    if (::lstat(path_.c_str(), &st) != 0) return false;  // nothing there
+    // A link that names nothing yet is usable (a save creates its target);
+    // one that cannot be followed (a loop) never will be.
+    if (::stat(path_.c_str(), &st) != 0) return errno != ENOENT;
     return !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize;
 }
 

@@ -213,6 +213,11 @@ TEST_F(IniFileTest, ReadsFollowTheValueRules) {
 // The file is read once, when the object is made: later reads come from
 // memory, whatever happens to the file meanwhile, until a save.
 TEST_F(IniFileTest, TheFileIsReadOnceWhenMade) {
+    EXPECT_FALSE(TIniFile(File().string()).Unusable());  // nothing there yet
+    fs::create_symlink("later.ini", File());
+    EXPECT_FALSE(TIniFile(File().string()).Unusable());  // a link to a file a save will make
+    fs::remove(File());
+
     Put(File(), "[" + kSectionBytes + "]\r\nUSD=1\r\narrondir=1\r\n");
     TIniFile ini(File().string());
     fs::remove(File());
@@ -627,6 +632,13 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         PlaceRow{"OneByteOverTheCap", [](const fs::path& p) { PutAtSize(p, TIniFile::kMaxFileSize + 1); return Made(); }, false},
         PlaceRow{"ExactlyAtTheCap", [](const fs::path& p) { PutAtSize(p, TIniFile::kMaxFileSize); return Made(); }, true},
+        PlaceRow{"LoopOfLinks",
+                 [](const fs::path& p) {
+                     fs::create_symlink("loop", p);
+                     fs::create_symlink(p.filename(), p.parent_path() / "loop");
+                     return Made();
+                 },
+                 false},
         PlaceRow{"SmallFile", [](const fs::path& p) { PutAtSize(p, 20); return Made(); }, true}),
     test::RowName());
 
