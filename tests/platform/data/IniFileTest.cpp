@@ -753,6 +753,49 @@ TEST_F(IniFileTest, TwoCopiesKeepEachOthersChanges) {
     EXPECT_EQ(Get(File()), kHead + "USD=1,2\nGBP=0,8\n");
 }
 
+// The check of a write kept only if unchanged and the write itself happen
+// under the save's lock: processes that each add their own marks to one key
+// (retrying when another got there first) never lose a mark that a save
+// reported as written.
+TEST_F(IniFileTest, WritesKeptOnlyIfUnchangedAreAtomicAcrossProcesses) {
+    constexpr int kChildren = 4, kMarks = 12;
+    std::vector<pid_t> children;
+    for (int c = 0; c < kChildren; ++c) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                for (int m = 0; m < kMarks; ++m) {
+                    const std::string mark = "<" + std::to_string(c) + "." + std::to_string(m) + ">";
+                    for (;;) {
+                        TIniFile ini(File().string());
+                        const std::optional<std::string> seen =
+                            ini.ValueExists("A", "marks") ? std::optional(ini.ReadString("A", "marks", "")) : std::nullopt;
+                        ini.WriteStringIfUnchanged("A", "marks", seen.value_or("") + mark, seen);
+                        if (ini.ReadString("A", "marks", "").find(mark) != std::string::npos) break;  // as saved
+                    }
+                }
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string marks = TIniFile(File().string()).ReadString("A", "marks", "");
+    for (int c = 0; c < kChildren; ++c) {
+        for (int m = 0; m < kMarks; ++m) {
+            EXPECT_NE(marks.find("<" + std::to_string(c) + "." + std::to_string(m) + ">"), std::string::npos) << c << "." << m;
+        }
+    }
+    EXPECT_EQ(std::count(marks.begin(), marks.end(), '<'), kChildren * kMarks);
+}
+
 // Large files that are still settings files keep working: a 10 MB value line
 // and 100,000 keys.
 TEST_F(IniFileTest, LargeFilesWithinTheCapAreReadAndWritten) {
