@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/MainForm.h"
 #include "platform/os/Launcher.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/MessageDialogs.h"
@@ -17,9 +16,9 @@ void VisitWebPage() {
     }
 }
 
-void StartCatalogue() {
+void StartCatalogue(const std::string& startupDir) {
     // Without a known start-up directory there is no place to start it from.
-    if (!StartupDir.empty()) StartProgram(StartupDir + kCatalogueProgram);
+    if (!startupDir.empty()) StartProgram(startupDir + kCatalogueProgram);
 }
 
 Tapropos::Tapropos(TComponent* owner) : TForm(owner) {
@@ -53,6 +52,10 @@ void Tapropos::tf2Click(TObject*) { Close(); }
 
 void Tapropos::BmpAnime2Click(TObject*) { VisitWebPage(); }
 
-void Tapropos::BmpAnime17Click(TObject*) { StartCatalogue(); }
+void Tapropos::BmpAnime17Click(TObject*) { StartCatalogue(startupDir_); }
+
+void Tapropos::ShowSettings(const core::Settings& settings) { afficher_->SetChecked(settings.aboutOff); }
+
+void Tapropos::TakeSettings(core::Settings& settings) const { settings.aboutOff = afficher_->Checked(); }
 
 }  // namespace tresilva

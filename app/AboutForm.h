@@ -4,6 +4,7 @@
 // program), which its pictures and the help menu share.
 #include <string>
 
+#include "core/Settings.h"
 #include "platform/ui/Form.h"
 
 namespace tresilva {
@@ -18,10 +19,10 @@ inline constexpr const char* kCatalogueProgram = "marvessa.exe";
 
 // Asks for confirmation, then opens the web page when the answer is OK.
 void VisitWebPage();
-// Starts StartupDir + "marvessa.exe" as one program path (never through a
+// Starts `startupDir` + "marvessa.exe" as one program path (never through a
 // shell); a path over 255 characters is not started, and nothing is when the
-// start-up directory is unknown.
-void StartCatalogue();
+// start-up directory is unknown (empty).
+void StartCatalogue(const std::string& startupDir);
 
 class Tapropos : public TForm {
 public:
@@ -34,11 +35,19 @@ public:
 
     TCheckBox& afficher() const { return *afficher_; }
 
+    // The setting it shows and edits: "apropos", in the check box `afficher`.
+    void ShowSettings(const core::Settings& settings);
+    void TakeSettings(core::Settings& settings) const;
+
+    // Where the catalogue program is started from; given once the main window knows it.
+    void SetStartupDir(std::string dir) { startupDir_ = std::move(dir); }
+
 protected:
     void Loaded() override;
 
 private:
     TCheckBox* afficher_ = nullptr;
+    std::string startupDir_;
 };
 
 extern Tapropos* apropos;

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "core/Currency.h"
+#include "core/RateText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MessageDialogs.h"
 
 namespace tresilva {
 
@@ -24,7 +26,10 @@ T* Require(TComponent& root, const char* name) {
 
 }  // namespace
 
-Tconfig::Tconfig(TComponent* owner) : TForm(owner) { config = this; }
+Tconfig::Tconfig(TComponent* owner) : TForm(owner) {
+    config = this;
+    SetOnCloseQuery([this](TObject*, bool& canClose) { canClose = RatesAcceptable(); });
+}
 
 void Tconfig::Loaded() {
     TForm::Loaded();
@@ -41,6 +46,52 @@ void Tconfig::Loaded() {
     for (int i = core::kUSD; i <= core::kJPY; ++i) {
         Require<TImage>(*this, ("f" + std::to_string(i)).c_str())->SetAccessibleName(core::CountryOf(i));
     }
+}
+
+TEdit& Tconfig::RateField(int i) const {
+    if (i == core::kUSD) return *usd_;
+    if (i == core::kGBP) return *gbp_;
+    if (i == core::kJPY) return *jpy_;
+    throw std::out_of_range("not an editable rate");
+}
+
+std::string Tconfig::Shown(int i) const {
+    const std::string& stored = shown_.RateText(i);
+    return core::ReadRateText(stored, separator_).value_or(stored);
+}
+
+void Tconfig::ShowSettings(const core::Settings& settings, char separator) {
+    shown_ = settings;
+    separator_ = separator;
+    arrondir_->SetChecked(settings.rounding);
+    monnaie_->SetItemIndex(settings.currencyPosition);
+    for (int i = core::kUSD; i <= core::kJPY; ++i) RateField(i).SetText(Shown(i));
+}
+
+core::Settings Tconfig::TakeSettings() const {
+    core::Settings s = shown_;
+    s.rounding = arrondir_->Checked();
+    s.currencyPosition = monnaie_->ItemIndex();
+    for (int i = core::kUSD; i <= core::kJPY; ++i) {
+        const std::string& typed = RateField(i).Text();
+        if (typed != Shown(i) && core::IsRateText(typed, separator_)) s.RateText(i) = typed;
+    }
+    return s;
+}
+
+bool Tconfig::RatesAcceptable() {
+    for (int i = core::kUSD; i <= core::kJPY; ++i) {
+        TEdit& field = RateField(i);
+        if (core::IsRateText(field.Text(), separator_)) continue;
+        MessageDlg(std::string("Taux ") + core::CurrencyAt(i).code +
+                       "\xC2\xA0: entrez un nombre sup\xC3\xA9rieur \xC3\xA0 z\xC3\xA9ro, par exemple " +
+                       core::DefaultRateText(i, separator_) + ".",
+                   mtError, MsgDlgButtons({mbOK}));
+        field.SetFocus();
+        field.SelectAll();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tresilva

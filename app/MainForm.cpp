@@ -5,14 +5,17 @@
 #include "app/AboutForm.h"
 #include "app/ConfigForm.h"
 #include "app/RatesForm.h"
+#include "app/SettingsFile.h"
 #include "controls/freelib/BmpTransparent.h"
 #include "controls/magiclab/MagicLabel.h"
 #include "core/AmountPaste.h"
 #include "core/Currency.h"
 #include "core/CurrencyGrid.h"
 #include "core/DecimalSeparator.h"
+#include "core/RateText.h"
 #include "core/ResultsText.h"
-#include "platform/data/IniFile.h"
+#include "core/VisibleText.h"
+#include "platform/Errors.h"
 #include "platform/os/Clipboard.h"
 #include "platform/os/CurrentDirectory.h"
 #include "platform/os/HelpEngine.h"
@@ -22,27 +25,19 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MessageDialogs.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PopupMenu.h"
 
 namespace tresilva {
 
-std::string StartupDir;
-std::vector<std::string> HelpFolders = {
-#ifdef TRESILVA_DATADIR
-    TRESILVA_DATADIR,
-#endif
-#ifdef TRESILVA_SOURCE_HELPDIR
-    TRESILVA_SOURCE_HELPDIR,
-#endif
-};
 TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr const char* kSettingsFile = "Tresilva.ini";
-constexpr const char* kSection = "Propriétés";
 constexpr const char* kHelpDocument = "DOCFR.HLP";
+constexpr const char* kQuitUnsaved =
+    "Les r\xC3\xA9glages ne peuvent pas \xC3\xAAtre enregistr\xC3\xA9s. Quitter sans les enregistrer\xC2\xA0?";
 
 // An element's name with its number: "c" 12 gives "c12".
 std::string Indexed(const char* prefix, int i, const char* suffix = "") {
@@ -140,6 +135,7 @@ void TForm1::SetDialogs(Tconfig& config, Ttaux& rates, Tapropos& about) {
     config_ = &config;
     rates_ = &rates;
     about_ = &about;
+    about_->SetStartupDir(startupDir_);
 }
 
 // --- window life ---
@@ -147,56 +143,76 @@ void TForm1::SetDialogs(Tconfig& config, Ttaux& rates, Tapropos& about) {
 void TForm1::FormCreate(TObject*) {
     SetBrushStyle(bsClear);
     const std::string dir = CurrentDirectory();
-    StartupDir = dir.empty() || dir.back() == '/' ? dir : dir + "/";
-    Application.SetHelpFile(StartupDir.empty() ? std::string() : StartupDir + kHelpDocument);
+    startupDir_ = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+    Application.SetHelpFile(startupDir_.empty() ? std::string() : startupDir_ + kHelpDocument);
     converter_ = std::make_unique<core::TConverter>(*this, core::RegionalDecimalSeparator());
 }
 
+// Every stored rate that is no rate has been replaced by its default, so
+// start-up always completes with the three rates loaded; the message naming
+// them comes once the window shows its first conversion.
 void TForm1::FormShow(TObject*) {
-    LoadSettings();
-    // A rate that cannot be read is shown, and the window is still made usable:
-    // the default currency becomes current and the amount is converted.
-    try {
-        converter_->InitFixedRates();
-        converter_->LoadEditableRates(config_->USD().Text(), config_->GBP().Text(), config_->JPY().Text());
-    } catch (const std::exception& error) {
-        Application.ShowException(error);
-    }
+    const std::string unreadable = LoadSettings();
+    converter_->InitFixedRates();
+    ApplySettings();
     const int current = core::CurrencyOfListPosition(config_->monnaie().ItemIndex());
     converter_->SetCurrent(current);
     converter_->SelectCurrency(current);
     converter_->SetSeparatorTyped(false);
+    if (!unreadable.empty()) MessageDlg(unreadable, mtWarning, MsgDlgButtons({mbOK}));
 }
 
-void TForm1::FormClose(TObject*, TCloseAction&) {
+// A first failed save keeps the window open after its message (the user may
+// free the disk and close again). From the second, or at once when no save
+// can ever replace what stands at the file's place, the user may leave
+// without saving; "Non", the default, keeps the window open.
+void TForm1::FormClose(TObject*, TCloseAction& action) {
     if (!about_->afficher().Checked()) about_->ShowModal();
-    SaveSettings();
+    try {
+        SaveSettings();
+    } catch (const EIniFileException&) {
+        ++failedSaves_;
+        if (failedSaves_ < 2 && !SettingsFileUnusable(kSettingsFile)) throw;
+        if (MessageDlg(kQuitUnsaved, mtConfirmation, MsgDlgButtons({mbYes, mbNo}), mbNo) != mrYes) action = caNone;
+    }
 }
 
 // --- settings ---
 
-void TForm1::LoadSettings() {
-    TIniFile ini(kSettingsFile);
+std::string TForm1::LoadSettings() {
     const char sep = converter_->Separator();
-    config_->arrondir().SetChecked(ini.ReadBool(kSection, "arrondir", false));
-    config_->monnaie().SetItemIndex(ini.ReadInteger(kSection, "monnaie", core::kEUR - 1));  // EUR's list position
-    config_->USD().SetText(ini.ReadString(kSection, "USD", core::DefaultRateText(core::kUSD, sep)));
-    config_->GBP().SetText(ini.ReadString(kSection, "GBP", core::DefaultRateText(core::kGBP, sep)));
-    config_->JPY().SetText(ini.ReadString(kSection, "JPY", core::DefaultRateText(core::kJPY, sep)));
-    about_->afficher().SetChecked(ini.ReadBool(kSection, "apropos", false));
+    core::Settings settings = ReadSettingsFile(kSettingsFile, sep);
+    std::string unreadable;
+    for (int i = core::kUSD; i <= core::kJPY; ++i) {
+        std::string& text = settings.RateText(i);
+        if (core::ReadRateText(text, sep)) continue;
+        const std::string fallback = core::DefaultRateText(i, sep);
+        if (!unreadable.empty()) unreadable += '\n';
+        unreadable += std::string("Le taux ") + core::CurrencyAt(i).code + " enregistr\xC3\xA9, \xC2\xAB\xC2\xA0" +
+                      core::VisibleText(text) + "\xC2\xA0\xC2\xBB, n\xE2\x80\x99" "est pas un nombre sup\xC3\xA9rieur \xC3\xA0 z\xC3\xA9ro\xC2\xA0: le taux par d\xC3\xA9" "faut " +
+                      fallback + " est utilis\xC3\xA9.";
+        text = fallback;
+    }
+    config_->ShowSettings(settings, sep);
+    about_->ShowSettings(settings);
+    return unreadable;
 }
 
 // The six keys replace the file in one go: a save that fails changes nothing.
 void TForm1::SaveSettings() {
-    TIniFile ini(kSettingsFile);
-    ini.BeginUpdate();
-    ini.WriteBool(kSection, "arrondir", config_->arrondir().Checked());
-    ini.WriteInteger(kSection, "monnaie", config_->monnaie().ItemIndex());
-    ini.WriteString(kSection, "USD", config_->USD().Text());
-    ini.WriteString(kSection, "GBP", config_->GBP().Text());
-    ini.WriteString(kSection, "JPY", config_->JPY().Text());
-    ini.WriteBool(kSection, "apropos", about_->afficher().Checked());
-    ini.EndUpdate();
+    core::Settings settings = config_->TakeSettings();
+    about_->TakeSettings(settings);
+    WriteSettingsFile(kSettingsFile, settings);
+}
+
+void TForm1::ApplySettings() {
+    const core::Settings settings = config_->TakeSettings();
+    const char sep = converter_->Separator();
+    const auto rate = [&](int i) {
+        return core::ReadRateText(settings.RateText(i), sep).value_or(core::DefaultRateText(i, sep));
+    };
+    converter_->SetRounding(settings.rounding);
+    converter_->LoadEditableRates(rate(core::kUSD), rate(core::kGBP), rate(core::kJPY));
 }
 
 // --- keys and clicks ---
@@ -233,7 +249,7 @@ void TForm1::MoveSelection(int key) {
     if (next != 0 && next != converter_->Current()) converter_->CurrencyClick(next);
 }
 
-void TForm1::CopyDisplay() { CopyToClipboard(cadran_->Caption()); }
+void TForm1::CopyDisplay() { CopyToClipboard(converter_->DisplayText()); }
 
 void TForm1::CopyResults() {
     CopyToClipboard(core::ResultsText([this](int i) { return c_[i]->Caption(); }));
@@ -257,7 +273,7 @@ void TForm1::BmpTransparent3Click(TObject*) { Close(); }
 
 void TForm1::BmpTransparent4Click(TObject*) {
     config_->ShowModal();
-    converter_->LoadEditableRates(config_->USD().Text(), config_->GBP().Text(), config_->JPY().Text());
+    ApplySettings();
     converter_->Convert();
 }
 
@@ -271,18 +287,16 @@ void TForm1::BmpTransparent5Click(TObject*) {
 void TForm1::BmpAnime14Click(TObject*) { rates_->ShowModal(); }
 
 void TForm1::Ajouter_ADClick(TObject*) {
-    ShowHelp(FindHelpFile(Application.HelpFile(), kHelpDocument, HelpFolders), 1);
+    ShowHelp(FindHelpFile(Application.HelpFile(), kHelpDocument, helpFolders_), 1);
 }
 
 void TForm1::Modifier_ADClick(TObject*) { about_->ShowModal(); }
 
 void TForm1::Selectionner_ADClick(TObject*) { VisitWebPage(); }
 
-void TForm1::Autreslogiciels1Click(TObject*) { StartCatalogue(); }
+void TForm1::Autreslogiciels1Click(TObject*) { StartCatalogue(startupDir_); }
 
 // --- the converter's window ---
-
-std::string TForm1::DisplayText() { return cadran_->Caption(); }
 
 void TForm1::SetDisplayText(const std::string& text) { cadran_->SetCaption(text); }
 
@@ -314,7 +328,5 @@ TBmpTransparent& TForm1::Key(char key) {
 void TForm1::HideKey(char key) { Key(key).Hide(); }
 
 void TForm1::ShowKey(char key) { Key(key).Show(); }
-
-bool TForm1::RoundingOption() { return config_->arrondir().Checked(); }
 
 }  // namespace tresilva

@@ -2,7 +2,9 @@
 // The main window: the calculator itself. It owns the converter and is the
 // window the converter writes to; its handlers forward keys and clicks to the
 // converter, open the dialogs and the help menu, and load and save the
-// settings, which live in the dialogs' controls between the two.
+// settings: one value read from the file at the first showing, shown and
+// edited by the configuration dialog and the about window, taken from them
+// and written at each close.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -25,18 +27,6 @@ class TPanel;
 class TPopupMenu;
 class Ttaux;
 
-// The current directory when the main window was created, with a trailing
-// "/", as the file system's bytes: where the help document is looked for
-// first and the only place the catalogue program is started from. Empty when
-// the current directory could not be known (removed before the start): then
-// no program is started at all.
-extern std::string StartupDir;
-
-// Where the help document is looked for when the start-up directory lacks it,
-// in order: the installed data folder and, in a developer build, the source
-// tree's copy (so `make run` finds it from anywhere). Tests replace the list.
-extern std::vector<std::string> HelpFolders;
-
 class TForm1 : public TForm, public core::TConverterWindow {
 public:
     explicit TForm1(TComponent* owner);
@@ -48,7 +38,10 @@ public:
     void FormClose(TObject* sender, TCloseAction& action);
 
     // --- settings file "Tresilva.ini" ---
-    void LoadSettings();
+    // Reads the file into the dialogs. A stored rate that is no rate is
+    // replaced by its default; the message naming each is returned (empty
+    // when all three were read).
+    std::string LoadSettings();
     void SaveSettings();
 
     // --- keys and clicks ---
@@ -79,9 +72,18 @@ public:
 
     // The three dialogs, made after this window; given once, before it shows.
     void SetDialogs(Tconfig& config, Ttaux& rates, Tapropos& about);
+    // Where the help document is looked for when the start-up directory lacks
+    // it, in order; given before the window shows.
+    void SetHelpFolders(std::vector<std::string> folders) { helpFolders_ = std::move(folders); }
 
-    // --- what the converter reaches of the window ---
-    std::string DisplayText() override;
+    // The current directory when the window was created, with a trailing
+    // "/", as the file system's bytes: where the help document is looked for
+    // first and the only place the catalogue program is started from. Empty
+    // when the current directory could not be known (removed before the
+    // start): then no program is started at all.
+    const std::string& StartupDir() const { return startupDir_; }
+
+    // --- what the converter shows in the window ---
     void SetDisplayText(const std::string& text) override;
     void SetPanelCaption(int i, const std::string& caption) override;
     void SetPanelColor(int i, core::ColorValue color) override;
@@ -90,7 +92,6 @@ public:
     void CopyFlag(int i) override;
     void HideKey(char key) override;
     void ShowKey(char key) override;
-    bool RoundingOption() override;
 
 protected:
     void Loaded() override;
@@ -99,8 +100,13 @@ private:
     template <class T>
     T& Find(const std::string& name);
     TBmpTransparent& Key(char key);
+    // The converter's rates and rounding from the settings the dialog holds.
+    void ApplySettings();
 
     std::unique_ptr<core::TConverter> converter_;
+    std::string startupDir_;
+    std::vector<std::string> helpFolders_;
+    int failedSaves_ = 0;  // closes of this run whose save failed
     Tconfig* config_ = nullptr;
     Ttaux* rates_ = nullptr;
     Tapropos* about_ = nullptr;

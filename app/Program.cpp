@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include <utility>
+
 #include "app/AboutForm.h"
 #include "app/ConfigForm.h"
 #include "app/MainForm.h"
@@ -19,7 +21,18 @@ void RegisterAppClasses() {
     RegisterSpecialLabel();
 }
 
-void CreateWindows() {
+std::vector<std::string> InstalledHelpFolders() {
+    return {
+#ifdef TRESILVA_DATADIR
+        TRESILVA_DATADIR,
+#endif
+#ifdef TRESILVA_SOURCE_HELPDIR
+        TRESILVA_SOURCE_HELPDIR,
+#endif
+    };
+}
+
+void CreateWindows(std::vector<std::string> helpFolders) {
     RegisterAppClasses();
     Application.SetTitle("Tresilva 99");
     Application.CreateForm<TForm1>("layouts/main.layout");
@@ -27,6 +40,7 @@ void CreateWindows() {
     Application.CreateForm<Tapropos>("layouts/about.layout");
     Application.CreateForm<Tconfig>("layouts/config.layout");
     Form1->SetDialogs(*config, *taux, *apropos);
+    Form1->SetHelpFolders(std::move(helpFolders));
     Application.SetIcon(Form1->Icon());
 }
 

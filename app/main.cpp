@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     Application.Initialize(argc, argv);
     int status = 0;
     try {
-        CreateWindows();
+        CreateWindows(InstalledHelpFolders());
     } catch (const std::exception& error) {
         status = Application.StartupFailed(error);
     }

@@ -48,15 +48,16 @@ int Usage(std::ostream& err, const std::string& reason) {
 // One block: a fresh window's state, the rates, AMOUNT as the display text, CODE
 // made current with SelectCurrency. Returns false when a step failed.
 bool RunBlock(const Options& options, char separator, const std::string& amount, int code, std::ostream& out) {
-    TMemoryWindow window(options.round);
+    TMemoryWindow window;
     core::TConverter converter(window, separator);
+    converter.SetRounding(options.round);
     std::string error;
     try {
         converter.InitFixedRates();
         converter.LoadEditableRates(options.usd.value_or(core::DefaultRateText(core::kUSD, separator)),
                                     options.gbp.value_or(core::DefaultRateText(core::kGBP, separator)),
                                     options.jpy.value_or(core::DefaultRateText(core::kJPY, separator)));
-        window.SetDisplayText(amount);
+        converter.SetDisplayText(amount);
         converter.SetCurrent(code);
         converter.SelectCurrency(code);
     } catch (const core::ECoreError& e) {

@@ -14,13 +14,12 @@ class TMemoryWindow : public core::TConverterWindow {
 public:
     static constexpr const char* kFirstPanelCaption = "000.00 ";  // the result panels' first caption
 
-    explicit TMemoryWindow(bool rounding) : rounding_(rounding) {
+    TMemoryWindow() {
         captions_.fill(kFirstPanelCaption);
         colors_.fill(core::kPanelNavy);
         bold_.fill(false);
     }
 
-    std::string DisplayText() override { return display_; }
     void SetDisplayText(const std::string& text) override { display_ = text; }
     void SetPanelCaption(int i, const std::string& caption) override { captions_[Slot(i)] = caption; }
     void SetPanelColor(int i, core::ColorValue color) override { colors_[Slot(i)] = color; }
@@ -29,7 +28,6 @@ public:
     void CopyFlag(int i) override { flag_ = i; }
     void HideKey(char) override {}
     void ShowKey(char) override {}
-    bool RoundingOption() override { return rounding_; }
 
     const std::string& PanelCaption(int i) const { return captions_[Slot(i)]; }
     const std::string& MoneyCaption() const { return money_; }
@@ -43,7 +41,6 @@ private:
     std::array<bool, core::kCurrencyCount + 1> bold_{};
     std::string money_ = "Francs Luxembourgeois";
     int flag_ = 1;
-    bool rounding_;
 };
 
 }  // namespace tresilva::cli

@@ -17,6 +17,11 @@ Float48 TConverter::Rate(int i) const {
     return rates_[static_cast<std::size_t>(i)];
 }
 
+void TConverter::SetDisplayText(const std::string& text) {
+    display_ = text;
+    window_.SetDisplayText(display_);
+}
+
 void TConverter::SetCurrent(int i) {
     if (!IsCurrencyIndex(i)) throw std::out_of_range("currency index outside 1..15");
     current_ = i;
@@ -39,7 +44,7 @@ void TConverter::LoadEditableRates(const std::string& usd, const std::string& gb
 // ---------------------------------------------------------------- conversion and formatting
 
 void TConverter::Convert() {
-    const std::string t = window_.DisplayText();
+    const std::string& t = display_;
     // A trailing "." is dropped before reading (a trailing "," is not): "12." reads as 12.
     std::string_view parse = t;
     if (!parse.empty() && parse.back() == '.') parse.remove_suffix(1);
@@ -54,9 +59,9 @@ void TConverter::Convert() {
         if (j == current_) continue;
         const Float48 v = Float48::Store(Multiply(euro, rates_[static_cast<std::size_t>(j)].Load()));
         core::FormatAmount(v, kResultWidth, kResultDecimals, separator_, scratch_);
-        // ApplyRounding, the option read afresh for every result; off, the
-        // five-decimal text goes to the panel without a copy.
-        if (window_.RoundingOption()) window_.SetPanelCaption(j, core::ApplyRounding(scratch_, true, separator_));
+        // ApplyRounding when the option is on; off, the five-decimal text goes
+        // to the panel without a copy.
+        if (rounding_) window_.SetPanelCaption(j, core::ApplyRounding(scratch_, true, separator_));
         else window_.SetPanelCaption(j, scratch_);
     }
 }
@@ -66,11 +71,11 @@ void TConverter::Convert() {
 void TConverter::AppendChar(char ch) {
     // A second separator in the same amount is ignored.
     if (!(separatorTyped_ && IsSeparatorChar(ch))) {
-        std::string text = window_.DisplayText();
+        std::string text = display_;
         // A digit replaces the lone "0"; a separator is appended to it.
         if (text == "0" && !IsSeparatorChar(ch)) text.assign(1, ch);
         else text.push_back(ch);
-        window_.SetDisplayText(text);
+        SetDisplayText(text);
         Convert();
     }
     // Set only once Convert succeeded: a failed conversion leaves it unset.
@@ -95,7 +100,7 @@ void TConverter::EraseStep(std::string& s) {
     else s.assign(1, '0');
 }
 
-std::string TConverter::EraseCopy() { return Utf8Prefix(window_.DisplayText(), kMaxTextLength); }
+std::string TConverter::EraseCopy() { return Utf8Prefix(display_, kMaxTextLength); }
 
 void TConverter::FormKeyPress(char& key) {
     const bool digit = key >= '0' && key <= '9';
@@ -115,7 +120,7 @@ void TConverter::FormKeyUp(std::uint16_t key) {
         separatorTyped_ = false;
     }
     // Every released key writes the (cut) display back and converts.
-    window_.SetDisplayText(s);
+    SetDisplayText(s);
     Convert();
 }
 
@@ -131,7 +136,7 @@ void TConverter::KeyClick(char key) {
 void TConverter::EraseKeyClick() {
     std::string s = EraseCopy();
     EraseStep(s);
-    window_.SetDisplayText(s);
+    SetDisplayText(s);
     Convert();
 }
 
@@ -147,7 +152,7 @@ void TConverter::PasteAmount(const std::string& amount) {
         }
         if (separator) separatorTyped_ = true;
     }
-    window_.SetDisplayText(text);
+    SetDisplayText(text);
     Convert();
 }
 

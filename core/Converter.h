@@ -1,6 +1,6 @@
 #pragma once
-// The converter: its state (`rates`, `current`,
-// `separatorTyped`, `separator`) and its operations. The main window owns one
+// The converter: its state (`rates`, `current`, `separatorTyped`,
+// `separator`, the amount text and the rounding option) and its operations. The main window owns one
 // TConverter and forwards its handlers to it; the converter reaches the window
 // only through TConverterWindow.
 //
@@ -45,6 +45,14 @@ public:
     void SetCurrent(int i);
     bool SeparatorTyped() const { return separatorTyped_; }
     void SetSeparatorTyped(bool typed) { separatorTyped_ = typed; }
+    // The amount as typed, which the display shows; it starts as "0".
+    const std::string& DisplayText() const { return display_; }
+    // Replaces the amount and shows it, without converting.
+    void SetDisplayText(const std::string& text);
+    // Two-decimal rounding of the results; off at first. Taken by the next
+    // conversion; nothing is converted again here.
+    bool Rounding() const { return rounding_; }
+    void SetRounding(bool on) { rounding_ = on; }
 
     // --- currency table and rates ---
     // Entries 1..12 := the twelve fixed rates.
@@ -98,6 +106,8 @@ private:
     std::array<Float48, kCurrencyCount + 1> rates_{};  // [1..15]; [0] unused
     int current_ = kEUR;
     bool separatorTyped_ = false;
+    std::string display_ = "0";
+    bool rounding_ = false;
     std::string scratch_;  // reused by Convert for the five-decimal texts
 };
 

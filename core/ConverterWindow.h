@@ -1,6 +1,8 @@
 #pragma once
 // The one interface through which the converter reaches the main window: exactly
 // the operations that conversion, amount entry and currency selection need.
+// It is output only: the converter keeps the amount text and the rounding
+// option itself and pushes what is to be shown; nothing here returns a value.
 // The main window (app/) implements it; the tests implement it with a
 // recording fake.
 //
@@ -22,7 +24,6 @@ public:
     virtual ~TConverterWindow() = default;
 
     // The caption of the amount display `cadran`.
-    virtual std::string DisplayText() = 0;
     virtual void SetDisplayText(const std::string& text) = 0;
 
     // The caption of result panel c<i>.
@@ -39,9 +40,6 @@ public:
     // Hide / show the on-screen key '0'..'9' or kSeparatorKey.
     virtual void HideKey(char key) = 0;
     virtual void ShowKey(char key) = 0;
-
-    // The current state of the configuration dialog's check box `arrondir`.
-    virtual bool RoundingOption() = 0;
 
 protected:
     TConverterWindow() = default;

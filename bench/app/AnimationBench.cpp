@@ -43,7 +43,7 @@ TBmpAnime* Flag() {
         static char name[] = "animation_bench";
         static char* argv[] = {name, nullptr};
         Application.Initialize(argc, argv);
-        CreateWindows();
+        CreateWindows({});
         Form1->Show();
         Application.ProcessMessages();
         auto* anime = dynamic_cast<TBmpAnime*>(Form1->FindComponent("BmpAnime14"));

@@ -55,7 +55,7 @@ void StartProgram() {
     static char name[] = "app_bench";
     static char* argv[] = {name, nullptr};
     Application.Initialize(argc, argv);
-    CreateWindows();
+    CreateWindows({});
     config->monnaie().SetItemIndex(5);
     Form1->Show();
     Application.ProcessMessages();
@@ -82,7 +82,7 @@ void TypedDigit(benchmark::State& state, bool shown) {
     const double start = CpuNs();
     std::int64_t n = 0;
     for (auto _ : state) {
-        Form1->SetDisplayText("10");
+        Form1->Converter().SetDisplayText("10");
         SendKey(QEvent::KeyPress, Qt::Key_5, "5");
         SendKey(QEvent::KeyRelease, Qt::Key_5, "5");
         UpdateAll(*Form1);
@@ -91,7 +91,7 @@ void TypedDigit(benchmark::State& state, bool shown) {
         ++n;
     }
     const double perIteration = (CpuNs() - start) / static_cast<double>(std::max<std::int64_t>(n, 1));
-    if (Form1->DisplayText() != "105") state.SkipWithError("the digit was not typed");
+    if (Form1->Converter().DisplayText() != "105") state.SkipWithError("the digit was not typed");
     bench::ReportRatio(state, perIteration);
 }
 

@@ -20,9 +20,7 @@ using namespace tresilva::core;
 
 class TNullWindow : public TConverterWindow {
 public:
-    explicit TNullWindow(bool rounding) : rounding_(rounding) {}
-    std::string DisplayText() override { return display; }
-    void SetDisplayText(const std::string& text) override { display = text; }
+    void SetDisplayText(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
     void SetPanelCaption(int, const std::string& caption) override { benchmark::DoNotOptimize(caption.data()); }
     void SetPanelColor(int, ColorValue) override {}
     void SetLabelBold(int, bool) override {}
@@ -30,16 +28,13 @@ public:
     void CopyFlag(int) override {}
     void HideKey(char) override {}
     void ShowKey(char) override {}
-    bool RoundingOption() override { return rounding_; }
-    std::string display = "1234567890";
-
-private:
-    bool rounding_;
 };
 
 void Convert10Digits(benchmark::State& state, bool rounding) {
-    TNullWindow window(rounding);
+    TNullWindow window;
     TConverter converter(window, ',');
+    converter.SetRounding(rounding);
+    converter.SetDisplayText("1234567890");
     converter.InitFixedRates();
     converter.LoadEditableRates("1,15455", "0,70807", "129,289");
     converter.SetCurrent(6);  // FRF

@@ -36,6 +36,11 @@ void TEdit::SetReadOnly(bool value) {
     if (auto* edit = qobject_cast<QLineEdit*>(Widget())) edit->setReadOnly(value);
 }
 
+void TEdit::SelectAll() {
+    Realise();
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget())) edit->selectAll();
+}
+
 QWidget* TEdit::CreateWidget(QWidget* parentWidget) {
     auto* edit = new QLineEdit(parentWidget);
     PrepareWidget(*edit);

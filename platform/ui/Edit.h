@@ -15,6 +15,8 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool value);
     bool CanFocus() const override { return true; }
+    // Selects the whole text, so that typing replaces it.
+    void SelectAll();
 
     const TNotifyEvent& OnChange() const { return onChange_; }
     void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }

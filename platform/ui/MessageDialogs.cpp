@@ -107,6 +107,12 @@ std::string MsgDlgButtonText(TMsgDlgBtn button) {
 }
 
 TModalResult ShowMessageBox(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    return ShowMessageBox(text, type, buttons, mbHelp);
+}
+
+// mbHelp as `defaultButton`: the first button is the default.
+TModalResult ShowMessageBox(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                            TMsgDlgBtn wantedDefault) {
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(MsgDlgCaption(type)));
     switch (type) {
@@ -120,6 +126,7 @@ TModalResult ShowMessageBox(const std::string& text, TMsgDlgType type, TMsgDlgBu
     std::vector<std::pair<QPushButton*, TMsgDlgBtn>> made;
     QPushButton* defaultButton = nullptr;
     QPushButton* cancelButton = nullptr;
+    QPushButton* chosenDefault = nullptr;
     for (int b = mbYes; b <= mbHelp; ++b) {
         if (!(buttons & (1u << b))) continue;
         const auto button = static_cast<TMsgDlgBtn>(b);
@@ -128,6 +135,7 @@ TModalResult ShowMessageBox(const std::string& text, TMsgDlgType type, TMsgDlgBu
                                                  : (button == mbHelp ? QMessageBox::HelpRole : QMessageBox::AcceptRole);
         QPushButton* p = box.addButton(QString::fromStdString(MsgDlgButtonText(button)), role);
         made.emplace_back(p, button);
+        if (button == wantedDefault && button != mbHelp) chosenDefault = p;
         if (!defaultButton && button != mbHelp) defaultButton = p;  // the first button is the default
         if (button == mbCancel) cancelButton = p;
         if (button == mbNo && !cancelButton) cancelButton = p;
@@ -137,6 +145,7 @@ TModalResult ShowMessageBox(const std::string& text, TMsgDlgType type, TMsgDlgBu
         made.emplace_back(p, mbOK);
         defaultButton = p;
     }
+    if (chosenDefault) defaultButton = chosenDefault;
     if (defaultButton) box.setDefaultButton(defaultButton);
     box.setEscapeButton(cancelButton ? cancelButton : (made.size() == 1 ? made.front().first : nullptr));
     box.exec();
@@ -150,6 +159,11 @@ TModalResult ShowMessageBox(const std::string& text, TMsgDlgType type, TMsgDlgBu
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     if (Function()) return Function()(text, type, buttons);
     return ShowMessageBox(text, type, buttons);
+}
+
+TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton) {
+    if (Function()) return Function()(text, type, buttons);
+    return ShowMessageBox(text, type, buttons, defaultButton);
 }
 
 TMessageDlgFunction SetMessageDlgFunction(TMessageDlgFunction function) {

@@ -28,10 +28,14 @@ using TMessageDlgFunction = std::function<TModalResult(const std::string& text, 
 
 // Shows the dialog through the installed function (the default message box).
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
+// The same with `defaultButton` (one of `buttons`) as the button Enter presses
+// in place of the first one; an installed function is called as above.
+TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton);
 // Replaces the function; an empty one restores the default. Returns the previous one.
 TMessageDlgFunction SetMessageDlgFunction(TMessageDlgFunction function);
 // The default: a Qt message box as described above.
 TModalResult ShowMessageBox(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
+TModalResult ShowMessageBox(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton);
 
 // The caption of a dialog type ("Confirmation", "Erreur"...) and a button's text ("OK", "Annuler"...).
 std::string MsgDlgCaption(TMsgDlgType type);

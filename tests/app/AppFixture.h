@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -73,6 +74,42 @@ struct Dialog {
 // The settings file as the program writes it: Windows-1252, "é" is 0xE9.
 inline const std::string kSectionBytes = "[Propri\xE9t\xE9s]";
 
+// The question of a close whose save cannot be made.
+inline const std::string kQuitQuestion =
+    "Les r\xC3\xA9glages ne peuvent pas \xC3\xAAtre enregistr\xC3\xA9s. Quitter sans les enregistrer\xC2\xA0?";
+
+// What a test must never change outside its own folder, however broken the
+// code under test: the devices a settings file was once linked to. Each is
+// stamped by what a replacement would change.
+struct SystemFileStamp {
+    std::string path;
+    int error = 0;
+    mode_t type = 0;
+    dev_t rdev = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    bool operator==(const SystemFileStamp&) const = default;
+};
+
+inline std::vector<SystemFileStamp> StampSystemFiles() {
+    std::vector<SystemFileStamp> stamps;
+    for (const char* path : {"/dev/zero", "/dev/null"}) {
+        SystemFileStamp s;
+        s.path = path;
+        struct stat st {};
+        if (::lstat(path, &st) != 0) {
+            s.error = errno;
+        } else {
+            s.type = st.st_mode & S_IFMT;
+            s.rdev = st.st_rdev;
+            s.inode = st.st_ino;
+            s.size = st.st_size;
+        }
+        stamps.push_back(s);
+    }
+    return stamps;
+}
+
 class AppTest : public testing::Test {
 public:
     void SetUp() override {
@@ -89,6 +126,7 @@ public:
         fs::create_directories(startDir);
         ::setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
         SetSeparator(',');
+        systemFiles = StampSystemFiles();
         previousDir = fs::current_path();
         previousDisplay = Application.SetErrorDisplay([this](const std::string& caption, const std::string& text) {
             errors.push_back(caption + "|" + text);
@@ -99,14 +137,11 @@ public:
         });
         SetLauncher(&launcher);
         SetHelpEngine(&help);
-        // Only the start-up directory, unless a test gives help folders.
-        previousHelpFolders = std::exchange(HelpFolders, {});
     }
 
     void TearDown() override {
         ++Epoch();
         DestroyWindows();
-        HelpFolders = previousHelpFolders;
         SetHelpEngine(nullptr);
         SetHelpMessageHook({});
         SetLauncher(nullptr);
@@ -116,6 +151,15 @@ public:
         std::error_code ec;
         fs::permissions(configDir, fs::perms::owner_all, ec);
         fs::remove_all(root, ec);
+        const auto now = StampSystemFiles();
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (!(now[i] == systemFiles[i])) {
+                ADD_FAILURE() << "THE TEST CHANGED " << now[i].path << " OUTSIDE ITS TEMPORARY FOLDER (type "
+                              << systemFiles[i].type << " -> " << now[i].type << ", inode " << systemFiles[i].inode
+                              << " -> " << now[i].inode << ", size " << systemFiles[i].size << " -> " << now[i].size
+                              << "): restore it before running anything else";
+            }
+        }
     }
 
     // The region's separator the program reads at creation: "," from the C
@@ -136,7 +180,7 @@ public:
     // directory, and shows the main window (its show handler runs).
     void Start(const fs::path& dir = {}) {
         fs::current_path(dir.empty() ? startDir : dir);
-        CreateWindows();
+        CreateWindows(helpFolders);
         Form1->Show();
         Pump();
     }
@@ -263,7 +307,10 @@ public:
     }
 
     fs::path root, configDir, startDir, previousDir;
-    std::vector<std::string> previousHelpFolders;
+    // Where the main window looks for the help document after the start-up
+    // directory: nowhere unless a test gives folders.
+    std::vector<std::string> helpFolders;
+    std::vector<SystemFileStamp> systemFiles;
     std::vector<std::string> errors;
     std::vector<Dialog> dialogs;
     TModalResult answer = mrCancel;

@@ -1,10 +1,15 @@
 // The dialogs and the launches: the configuration dialog applied on every
 // close, the rates dialog, the about window at exit and the settings saved
 // after it, the help menu, the web page and the catalogue program.
+#include <QLineEdit>
+
+#include "tests/TestRows.h"
 #include "tests/app/AppFixture.h"
 
 namespace tresilva::test {
 namespace {
+
+using test::PrintTo;
 
 using DialogsTest = AppTest;
 
@@ -46,25 +51,98 @@ TEST_F(DialogsTest, OkButtonClosesAndANewUsdRateApplies) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(DialogsTest, AWordInGbpIsReportedAndThePanelsStay) {
+// A rate field that holds no rate in the user's notation keeps the dialog
+// open, by OK or by the close box: a message names the currency, the field
+// has the focus with its text selected, and nothing reaches the converter.
+// Once it holds a rate, the dialog closes and every field applies.
+struct RateCheckRow {
+    const char* name;
+    int field;           // kUSD, kGBP or kJPY
+    const char* typed;
+    bool byCloseBox;
+    const char* message;
+};
+
+class RateCheckTest : public AppTest, public testing::WithParamInterface<RateCheckRow> {};
+
+TEST_P(RateCheckTest, DialogStaysOpenOnTheField) {
+    const RateCheckRow& row = GetParam();
+    WriteSettings("apropos=1\r\n");
     Start();
     Type("1");
-    ASSERT_EQ(PanelText(13), "1,15455");
-    const core::Float48 gbp = Form1->Converter().Rate(14);
-    const core::Float48 jpy = Form1->Converter().Rate(15);
+    const std::string before = SettingsBytes();
+    const core::Float48 rates[] = {Form1->Converter().Rate(13), Form1->Converter().Rate(14),
+                                   Form1->Converter().Rate(15)};
+    bool stayed = false, focused = false;
+    std::string selected;
     WhenShown(*config, [&] {
-        config->USD().SetText("2");
-        config->GBP().SetText("livre");
-        CloseBox(*config);
+        config->USD().SetText("2");  // a good rate before the bad one
+        config->RateField(row.field).SetText(row.typed);
+        if (row.byCloseBox) CloseBox(*config);
+        else Click(*config, "BitBtn1");
+        Later([&] {
+            stayed = config->Widget()->isVisible() && config->Modal();
+            QWidget* field = config->RateField(row.field).Widget();
+            focused = field->window()->focusWidget() == field;
+            selected = qobject_cast<QLineEdit*>(field)->selectedText().toStdString();
+            EXPECT_EQ(Form1->Converter().Rate(13), rates[0]);
+            config->RateField(row.field).SetText(row.field == core::kUSD ? "2" : "3");
+            Click(*config, "BitBtn1");
+        });
     });
     Click(*Form1, "BmpTransparent4");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Tresilva 99|'livre' is not a valid floating point value.");
-    EXPECT_EQ(Form1->Converter().Rate(13), core::Float48::Store(2.0L));
-    EXPECT_EQ(Form1->Converter().Rate(14), gbp);
-    EXPECT_EQ(Form1->Converter().Rate(15), jpy);
-    EXPECT_EQ(PanelText(13), "1,15455");  // not recomputed
-    EXPECT_EQ(config->GBP().Text(), "livre");
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(selected, row.typed);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].text, row.message);
+    EXPECT_EQ(dialogs[0].type, mtError);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(config->Widget()->isVisible());
+    EXPECT_EQ(PanelText(13), "2,00000");
+    for (int i : {core::kGBP, core::kJPY}) {
+        const core::Float48 expected = i == row.field ? core::Float48::Store(3.0L) : rates[i - 13];
+        EXPECT_EQ(Form1->Converter().Rate(i), expected) << i;
+    }
+    EXPECT_EQ(SettingsBytes(), before);  // nothing is written before the close
+}
+
+const char kUsdMessage[] = "Taux USD\xC2\xA0: entrez un nombre sup\xC3\xA9rieur \xC3\xA0 z\xC3\xA9ro, par exemple 1,15455.";
+const char kGbpMessage[] = "Taux GBP\xC2\xA0: entrez un nombre sup\xC3\xA9rieur \xC3\xA0 z\xC3\xA9ro, par exemple 0,70807.";
+const char kJpyMessage[] = "Taux JPY\xC2\xA0: entrez un nombre sup\xC3\xA9rieur \xC3\xA0 z\xC3\xA9ro, par exemple 129,289.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RateCheckTest,
+    testing::Values(RateCheckRow{"WordForTheDollar", core::kUSD, "abc", false, kUsdMessage},
+                    RateCheckRow{"WordForThePoundByTheCloseBox", core::kGBP, "livre", true, kGbpMessage},
+                    RateCheckRow{"TrailingLetter", core::kUSD, "1,2x", false, kUsdMessage},
+                    RateCheckRow{"Negative", core::kJPY, "-1", false, kJpyMessage},
+                    RateCheckRow{"Zero", core::kGBP, "0", false, kGbpMessage},
+                    RateCheckRow{"TooSmallForTheRate", core::kGBP, "1E-40", false, kGbpMessage},
+                    RateCheckRow{"PastTheRange", core::kJPY, "1E39", true, kJpyMessage},
+                    RateCheckRow{"Empty", core::kJPY, "", false, kJpyMessage},
+                    // Typed, only the user's notation is a rate.
+                    RateCheckRow{"OtherSeparator", core::kUSD, "1.2", false, kUsdMessage}),
+    RowName());
+
+// A typed "abc" never reaches the file: refused, then the field put back as
+// it was, the quit writes the file as it stood.
+TEST_F(DialogsTest, RefusedRateNeverReachesTheFile) {
+    WriteSettings("USD=1.2\r\napropos=1\r\n");  // the other region's notation, shown as "1,2"
+    Start();
+    WhenShown(*config, [] {
+        config->USD().SetText("abc");
+        Click(*config, "BitBtn1");
+        Later([] {
+            config->USD().SetText("1,2");
+            Click(*config, "BitBtn1");
+        });
+    });
+    Click(*Form1, "BmpTransparent4");
+    EXPECT_EQ(dialogs.size(), 1u);
+    Click(*Form1, "BmpTransparent3");
+    EXPECT_EQ(SettingsBytes(), kSectionBytes + "\r\nUSD=1.2\r\napropos=1\r\narrondir=0\r\nmonnaie=11\r\n"
+                                             "GBP=0,70807\r\nJPY=129,289\r\n");
 }
 
 TEST_F(DialogsTest, EnterInUsdAndEscapeLeaveTheDialogOpen) {
@@ -304,6 +382,8 @@ TEST_F(DialogsTest, WithAfficherTickedNoAboutWindowAtExitButTheMenuStillShowsIt)
     EXPECT_NE(SettingsBytes().find("apropos=1\r\n"), std::string::npos);
 }
 
+// The first failed close keeps the window open after its message; the rows of
+// SettingsFileTest follow the closes after it.
 TEST_F(DialogsTest, UnwritableSettingsFolderKeepsTheWindowOpen) {
     WriteSettings("apropos=1\r\n");
     Start();

@@ -69,11 +69,11 @@ TEST_F(PathsTest, RemovedStartDirectoryStartsNothing) {
     fs::current_path(gone);
     fs::remove(gone);
 
-    CreateWindows();
+    CreateWindows(helpFolders);
     Form1->Show();
     Pump();
     EXPECT_TRUE(errors.empty()) << errors[0];
-    EXPECT_EQ(StartupDir, "");
+    EXPECT_EQ(Form1->StartupDir(), "");
     EXPECT_EQ(Display(), "0");
     EXPECT_EQ(Form1->Converter().Current(), 12);
 
@@ -90,7 +90,7 @@ TEST_F(PathsTest, RemovedStartDirectoryStartsNothing) {
     ChooseFromHelpMenu("&Documentation");
     EXPECT_EQ(messages, std::vector<std::string>{"Fichier d'aide introuvable : DOCFR.HLP"});
     WriteHelp(root / "data");
-    HelpFolders = {(root / "data").string()};
+    Form1->SetHelpFolders({(root / "data").string()});
     ChooseFromHelpMenu("&Documentation");
     EXPECT_EQ(messages.size(), 1u);
     ASSERT_NE(HelpWindow(), nullptr);
@@ -108,7 +108,7 @@ TEST_F(PathsTest, Latin1DirectoryIsNeverTakenForItsReplacementCharacterTwin) {
     const fs::path twinProgram = WriteProgram(twin);
     WriteHelp(twin);
     Start(latin1);
-    EXPECT_EQ(StartupDir, latin1.string() + "/");
+    EXPECT_EQ(Form1->StartupDir(), latin1.string() + "/");
 
     ChooseFromHelpMenu("&Autres logiciels");
     EXPECT_EQ(launcher.programs, std::vector<std::string>{program.string()});
@@ -141,7 +141,7 @@ TEST_F(PathsTest, HelpDocumentIsFoundInTheDataFolder) {
     const fs::path other = root / "other";
     WriteHelp(data);
     WriteProgram(data);
-    HelpFolders = {"relative/ignored", other.string(), data.string()};
+    helpFolders = {"relative/ignored", other.string(), data.string()};
     Start();
     ChooseFromHelpMenu("&Documentation");
     ChooseFromHelpMenu("&Autres logiciels");
@@ -168,9 +168,10 @@ TEST_F(PathsTest, HelpDocumentIsFoundInTheDataFolder) {
 // The program as built finds the document from any directory: after the
 // installed data folder, a developer build looks in the source tree.
 TEST_F(PathsTest, BuiltProgramLooksInTheDataFolderThenTheSourceTree) {
-    ASSERT_FALSE(previousHelpFolders.empty());
-    EXPECT_TRUE(previousHelpFolders[0].ends_with("/share/tresilva")) << previousHelpFolders[0];
-    EXPECT_EQ(previousHelpFolders.back(), std::string(TRESILVA_SOURCE_DIR) + "/assets/help");
+    const std::vector<std::string> installed = InstalledHelpFolders();
+    ASSERT_FALSE(installed.empty());
+    EXPECT_TRUE(installed[0].ends_with("/share/tresilva")) << installed[0];
+    EXPECT_EQ(installed.back(), std::string(TRESILVA_SOURCE_DIR) + "/assets/help");
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // Start-up: the settings read into the dialogs' controls, the current
-// currency made and marked, the first conversion, and the rate error at start.
+// currency made and marked, the first conversion, and stored rates that are
+// no rate or are written under another region.
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "controls/freelib/BmpAnime.h"
 #include "platform/ui/Timer.h"
+#include "tests/TestRows.h"
 #include "tests/app/AppFixture.h"
 
 namespace tresilva::test {
 namespace {
+
+using test::PrintTo;
 
 bool SamePicture(const TImage& a, const TImage& b) {
     const TBitmap& x = a.Picture().Bitmap();
@@ -34,7 +38,7 @@ TEST_F(StartupTest, FirstRunWithoutSettingsFileMakesEuroCurrent) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(Form1->Widget()->pos(),
               QPoint(area.x() + (area.width() - 571) / 2, area.y() + (area.height() - 310) / 2));
-    EXPECT_EQ(StartupDir, startDir.string() + "/");
+    EXPECT_EQ(Form1->StartupDir(), startDir.string() + "/");
     EXPECT_EQ(Application.HelpFile(), startDir.string() + "/DOCFR.HLP");
 
     EXPECT_EQ(config->monnaie().ItemIndex(), 11);
@@ -75,6 +79,7 @@ TEST_P(StoredSettingsTest, LoadIntoTheDialogsAndChooseTheCurrentCurrency) {
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(config->monnaie().ItemIndex(), GetParam().itemIndex);
     EXPECT_EQ(config->arrondir().Checked(), GetParam().arrondir);
+    EXPECT_EQ(Form1->Converter().Rounding(), GetParam().arrondir);
     EXPECT_EQ(Money(), GetParam().money);
     const int c = GetParam().current;
     EXPECT_EQ(Form1->Converter().Current(), c);
@@ -118,37 +123,116 @@ TEST_F(StartupTest, DefaultRatesFollowTheRegionsSeparator) {
     EXPECT_EQ(PanelText(15), "129.28900");
 }
 
-TEST_F(StartupTest, StoredRateTextsAreReadAsTheyStand) {
-    // A comma text read where the separator is "." fails like any bad text.
-    SetSeparator('.');
-    WriteSettings("USD=1,15455\r\n");
-    Start();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Tresilva 99|'1,15455' is not a valid floating point value.");
-}
+// Each stored rate is read on its own. One that is no rate (not a number,
+// zero, negative, past the Float48 range, both separators) is named in one
+// message with its text shown visibly, and its default is used and shown;
+// the others load, and start-up completes. A rate written with the other
+// region's separator, and no other, is read with it and shown with the
+// user's; left alone, it is written back as it was stored.
+struct StoredRateRow {
+    const char* name;
+    char separator;
+    std::string keys;
+    std::string fields[3];     // USD, GBP, JPY as the dialog shows them
+    std::string panels[3];     // panels 13..15 for 100 EUR
+    std::string message;       // "" for none
+    std::string saved[3];      // USD, GBP, JPY as a close writes them
+};
 
-TEST_F(StartupTest, RateHoldingANulIsQuotedWhole) {
-    WriteSettings(std::string("USD=1,2\0" "3\r\n", 11));
-    Start();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Tresilva 99|'1,2\u24003' is not a valid floating point value.");
-}
+const std::string kNoMessage;
 
-TEST_F(StartupTest, RateErrorAtStartIsShownAndTheWindowIsStillUsable) {
-    WriteSettings("monnaie=5\r\nGBP=abc\r\n");
+class StoredRateTest : public AppTest, public testing::WithParamInterface<StoredRateRow> {};
+
+TEST_P(StoredRateTest, EachRateIsReadOnItsOwn) {
+    const StoredRateRow& row = GetParam();
+    SetSeparator(row.separator);
+    WriteSettings(row.keys);
     Start();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Tresilva 99|'abc' is not a valid floating point value.");
-    // The rate before the bad one is loaded; the ones from it on are not.
-    EXPECT_EQ(Form1->Converter().Rate(13), core::Float48::Store(1.15455L));
-    EXPECT_EQ(Form1->Converter().Rate(14), core::Float48());
-    EXPECT_EQ(Form1->Converter().Current(), 6);
-    EXPECT_EQ(Panel(6).Color(), clRed);
-    EXPECT_EQ(Money(), "Franc français");
+    EXPECT_TRUE(errors.empty());
+    if (row.message.empty()) {
+        EXPECT_TRUE(dialogs.empty());
+    } else {
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].text, row.message);
+        EXPECT_EQ(dialogs[0].type, mtWarning);
+    }
+    EXPECT_EQ(config->USD().Text(), row.fields[0]);
+    EXPECT_EQ(config->GBP().Text(), row.fields[1]);
+    EXPECT_EQ(config->JPY().Text(), row.fields[2]);
+    EXPECT_EQ(Form1->Converter().Current(), 12);
     Type("100");
-    EXPECT_EQ(PanelText(1), "29,81644");
-    EXPECT_EQ(PanelText(13), "17,60100");
-    EXPECT_EQ(PanelText(14), "0,00000");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(PanelText(13 + i), row.panels[i]) << 13 + i;
+    Type("5");  // no key raises an error because of a stored rate
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(dialogs.size(), row.message.empty() ? 0u : 1u);
+    apropos->afficher().SetChecked(true);
+    Click(*Form1, "BmpTransparent3");
+    const char* keys[] = {"USD=", "GBP=", "JPY="};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(SettingsBytes().find(keys[i] + row.saved[i] + "\r\n"), std::string::npos) << SettingsBytes();
+    }
+}
+
+const std::string kDefaultsComma[3] = {"1,15455", "0,70807", "129,289"};
+const std::string kPanelsComma[3] = {"115,45500", "70,80700", "12928,90000"};
+
+std::string Unreadable(const char* code, const std::string& text, const char* fallback) {
+    return std::string("Le taux ") + code + " enregistr\xC3\xA9, \xC2\xAB\xC2\xA0" + text +
+           "\xC2\xA0\xC2\xBB, n\xE2\x80\x99" "est pas un nombre sup\xC3\xA9rieur \xC3\xA0 z\xC3\xA9ro\xC2\xA0: le taux par d\xC3\xA9" "faut " +
+           fallback + " est utilis\xC3\xA9.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, StoredRateTest,
+    testing::Values(
+        StoredRateRow{"WordForTheDollar", ',', "USD=abc\r\n", {"1,15455", "0,70807", "129,289"},
+                      {"115,45500", "70,80700", "12928,90000"}, Unreadable("USD", "abc", "1,15455"),
+                      {"1,15455", "0,70807", "129,289"}},
+        StoredRateRow{"WordForThePoundOnly", ',', "monnaie=11\r\nUSD=2\r\nGBP=livre\r\nJPY=100\r\n",
+                      {"2", "0,70807", "100"}, {"200,00000", "70,80700", "10000,00000"},
+                      Unreadable("GBP", "livre", "0,70807"), {"2", "0,70807", "100"}},
+        StoredRateRow{"ZeroNegativeAndPastTheRange", ',', "USD=0\r\nGBP=-1\r\nJPY=1E39\r\n",
+                      {kDefaultsComma[0], kDefaultsComma[1], kDefaultsComma[2]},
+                      {kPanelsComma[0], kPanelsComma[1], kPanelsComma[2]},
+                      Unreadable("USD", "0", "1,15455") + "\n" + Unreadable("GBP", "-1", "0,70807") + "\n" +
+                          Unreadable("JPY", "1E39", "129,289"),
+                      {"1,15455", "0,70807", "129,289"}},
+        StoredRateRow{"ANulShownVisibly", ',', std::string("USD=1,2\0" "3\r\n", 11),
+                      {kDefaultsComma[0], kDefaultsComma[1], kDefaultsComma[2]},
+                      {kPanelsComma[0], kPanelsComma[1], kPanelsComma[2]},
+                      Unreadable("USD", "1,2\u24003", "1,15455"), {"1,15455", "0,70807", "129,289"}},
+        StoredRateRow{"CommaFileUnderAPointRegion", '.', "USD=1,2\r\nGBP=0,5\r\nJPY=129,289\r\n",
+                      {"1.2", "0.5", "129.289"}, {"120.00000", "50.00000", "12928.90000"}, kNoMessage,
+                      {"1,2", "0,5", "129,289"}},
+        StoredRateRow{"PointFileUnderACommaRegion", ',', "USD=1.2\r\n", {"1,2", "0,70807", "129,289"},
+                      {"120,00000", "70,80700", "12928,90000"}, kNoMessage, {"1.2", "0,70807", "129,289"}},
+        StoredRateRow{"BothSeparatorsAreNoRate", ',', "USD=1.000,5\r\n",
+                      {kDefaultsComma[0], kDefaultsComma[1], kDefaultsComma[2]},
+                      {kPanelsComma[0], kPanelsComma[1], kPanelsComma[2]},
+                      Unreadable("USD", "1.000,5", "1,15455"), {"1,15455", "0,70807", "129,289"}},
+        StoredRateRow{"TwoPointsAreNoRate", ',', "USD=1.2.3\r\n",
+                      {kDefaultsComma[0], kDefaultsComma[1], kDefaultsComma[2]},
+                      {kPanelsComma[0], kPanelsComma[1], kPanelsComma[2]},
+                      Unreadable("USD", "1.2.3", "1,15455"), {"1,15455", "0,70807", "129,289"}}),
+    RowName());
+
+// A stored rate in the other region's notation that the user edits is written
+// as typed; the ones left alone keep their stored text.
+TEST_F(StartupTest, AnEditedRateIsWrittenAsTyped) {
+    SetSeparator('.');
+    WriteSettings("USD=1,2\r\nGBP=0,5\r\napropos=1\r\n");
+    Start();
+    WhenShown(*config, [] {
+        config->USD().SetText("1.3");
+        Click(*config, "BitBtn1");
+    });
+    Click(*Form1, "BmpTransparent4");
+    Type("10");
+    EXPECT_EQ(PanelText(13), "13.00000");
+    EXPECT_EQ(PanelText(14), "5.00000");
+    Click(*Form1, "BmpTransparent3");
+    EXPECT_EQ(SettingsBytes(), kSectionBytes + "\r\nUSD=1.3\r\nGBP=0,5\r\napropos=1\r\narrondir=0\r\nmonnaie=11\r\n"
+                                             "JPY=129.289\r\n");
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ using testing::TRecordingWindow;
 struct Fixture : testing::ConverterFixture {
     using ConverterFixture::ConverterFixture;
     void Convert(const std::string& display, int source, bool rounding) {
-        window.display = display;
-        window.rounding = rounding;
+        converter.SetDisplayText(display);
+        converter.SetRounding(rounding);
         converter.SetCurrent(source);
         window.calls.clear();
         converter.Convert();
@@ -131,17 +131,32 @@ INSTANTIATE_TEST_SUITE_P(Conversion, ZeroDisplay,
                                            ZeroRow{"ZeroCommaRound", "0,", true, std::string(14, ' ') + "0,00"}),
                          RowName());
 
-TEST(Convert, FifteenCaptionsInOrderAndTheRoundingReadForEachResult) {
+TEST(Convert, FifteenCaptionsInOrder) {
     Fixture f;
     f.Convert("100", 6, false);
-    std::vector<std::string> expected = {"DisplayText", "SetPanelCaption(6,100)"};
+    std::vector<std::string> expected = {"SetPanelCaption(6,100)"};
     for (int j = 1; j <= kCurrencyCount; ++j) {
         if (j == 6) continue;
-        expected.push_back("RoundingOption");
         expected.push_back("SetPanelCaption(" + std::to_string(j) + "," +
                            f.window.captions[static_cast<std::size_t>(j)] + ")");
     }
     EXPECT_EQ(f.window.calls, expected);
+}
+
+// The option is the converter's own: a change shows at the next conversion
+// only, and what the window shows never feeds back into the amount.
+TEST(Convert, RoundingAndAmountAreTheConvertersOwn) {
+    Fixture f;
+    f.Convert("100", 6, false);
+    f.converter.SetRounding(true);
+    EXPECT_EQ(f.window.captions[1], "             29,81644");  // not converted again
+    f.window.display = "999";  // the window is output only
+    f.converter.Convert();
+    EXPECT_EQ(f.window.captions[1], "             29,82");
+    EXPECT_EQ(f.window.captions[6], "100");
+    f.converter.SetRounding(false);
+    f.converter.Convert();
+    EXPECT_EQ(f.window.captions[1], "             29,81644");
 }
 
 TEST(Convert, PointSeparator) {
@@ -190,7 +205,7 @@ TEST_P(Failure, StopsWhereItHappens) {
     const auto& row = GetParam();
     Fixture f;
     f.converter.LoadEditableRates(row.usd, "0,70807", "129,289");
-    f.window.display = row.display;
+    f.converter.SetDisplayText(row.display);
     f.converter.SetCurrent(row.source);
     try {
         f.converter.Convert();
@@ -227,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Convert, ParseErrorMessageHoldsTheParseText) {
     Fixture f;
-    f.window.display = "1,5,";  // not cut, no "." to drop
+    f.converter.SetDisplayText("1,5,");  // not cut, no "." to drop
     f.converter.SetCurrent(kEUR);
     try {
         f.converter.Convert();
@@ -235,7 +250,7 @@ TEST(Convert, ParseErrorMessageHoldsTheParseText) {
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'1,5,' is not a valid floating point value");
     }
-    f.window.display = "1,5.";  // the trailing "." is not in the parse text
+    f.converter.SetDisplayText("1,5.");  // the trailing "." is not in the parse text
     EXPECT_NO_THROW(f.converter.Convert());
     EXPECT_EQ(f.window.captions[kEUR], "1,5.");
     EXPECT_EQ(f.window.captions[1], "              2,93375");
@@ -246,7 +261,7 @@ TEST(Convert, EarlierResultsStayWhenALaterOneFails) {
     Fixture f;
     f.Convert("1", kEUR, false);
     const auto before = f.window.captions;
-    f.window.display = "1" + std::string(36, '0');
+    f.converter.SetDisplayText("1" + std::string(36, '0'));
     EXPECT_THROW(f.converter.Convert(), EOverflow);
     for (int j = 1; j <= 7; ++j) EXPECT_NE(f.window.captions[static_cast<std::size_t>(j)], before[static_cast<std::size_t>(j)]) << j;
     for (int j : {8, 9, 10, 11, 13, 14, 15}) EXPECT_EQ(f.window.captions[static_cast<std::size_t>(j)], before[static_cast<std::size_t>(j)]) << j;

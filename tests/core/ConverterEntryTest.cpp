@@ -21,7 +21,7 @@ using testing::TRecordingWindow;
 struct Entry : testing::ConverterFixture {
     explicit Entry(char separator = ',') : ConverterFixture(separator) { converter.SetCurrent(6); }
     void Start(const std::string& display, bool separatorTyped) {
-        window.display = display;
+        converter.SetDisplayText(display);
         converter.SetSeparatorTyped(separatorTyped);
         window.calls.clear();
     }
@@ -59,6 +59,7 @@ TEST_P(Transition, DisplayStateAndConversion) {
         case Action::Delete: e.converter.FormKeyUp(46); break;
     }
     EXPECT_EQ(e.window.display, row.after);
+    EXPECT_EQ(e.converter.DisplayText(), row.after);  // the converter's own text, never read back
     EXPECT_EQ(e.converter.SeparatorTyped(), row.separatorTypedAfter);
     EXPECT_EQ(e.window.Converted(), row.converts);
     if (row.converts) {
@@ -194,9 +195,8 @@ TEST(Entry, ReleaseOfAnyKeyConvertsWithTextUnchanged) {
         Entry e;
         e.Start("12,5", true);
         e.converter.FormKeyUp(key);
-        EXPECT_EQ(e.window.calls[0], "DisplayText");
-        EXPECT_EQ(e.window.calls[1], "SetDisplayText(12,5)");
-        EXPECT_EQ(e.window.calls[3], "SetPanelCaption(6,12,5)");
+        EXPECT_EQ(e.window.calls[0], "SetDisplayText(12,5)");
+        EXPECT_EQ(e.window.calls[1], "SetPanelCaption(6,12,5)");
         EXPECT_EQ(e.window.display, "12,5");
         EXPECT_TRUE(e.converter.SeparatorTyped());
     }
@@ -268,11 +268,9 @@ TEST(Entry, AppendCharCallOrder) {
     Entry e;
     e.Start("1", false);
     e.converter.AppendChar('2');
-    ASSERT_GE(e.window.calls.size(), 4u);
-    EXPECT_EQ(e.window.calls[0], "DisplayText");
-    EXPECT_EQ(e.window.calls[1], "SetDisplayText(12)");
-    EXPECT_EQ(e.window.calls[2], "DisplayText");  // Convert reads it afresh
-    EXPECT_EQ(e.window.calls[3], "SetPanelCaption(6,12)");
+    ASSERT_GE(e.window.calls.size(), 2u);
+    EXPECT_EQ(e.window.calls[0], "SetDisplayText(12)");
+    EXPECT_EQ(e.window.calls[1], "SetPanelCaption(6,12)");  // the conversion comes after the display
 }
 
 // ---------------------------------------------------------------- failures

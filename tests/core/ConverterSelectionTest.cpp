@@ -20,7 +20,7 @@ using testing::TRecordingWindow;
 struct Selection : testing::ConverterFixture {
     // Start-up: current := i, SelectCurrency (i) without a previous unselect.
     void StartWith(int i, const std::string& display) {
-        window.display = display;
+        converter.SetDisplayText(display);
         converter.SetCurrent(i);
         converter.SelectCurrency(i);
         window.calls.clear();
@@ -55,7 +55,7 @@ TEST(Selection, FromFRFToDEMWithDisplay100) {
     EXPECT_EQ(s.MarkingCalls(), (std::vector<std::string>{"SetLabelBold(6,normal)", "SetPanelColor(6,navy)",
                                                           "SetMoneyCaption(Deutche mark)", "CopyFlag(1)",
                                                           "SetLabelBold(1,bold)", "SetPanelColor(1,red)"}));
-    EXPECT_EQ(s.window.calls[6], "DisplayText");  // Convert comes after the marking
+    EXPECT_EQ(s.window.calls[6], "SetPanelCaption(1,100)");  // Convert comes after the marking
 }
 
 struct MarkRow {
@@ -114,7 +114,7 @@ TEST(Selection, SelectingEuroShowsTheTypedText) {
 
 TEST(Selection, StartUpMarksWithoutUnselect) {
     Selection s;
-    s.window.display = "0";
+    s.converter.SetDisplayText("0");
     s.converter.SetCurrent(5);
     s.converter.SelectCurrency(5);
     EXPECT_EQ(s.MarkingCalls(), (std::vector<std::string>{"SetMoneyCaption(Markka)", "CopyFlag(5)",

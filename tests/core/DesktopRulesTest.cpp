@@ -95,7 +95,7 @@ TEST(AmountPaste, ReplacesTheDisplayAsDeleteThenTypingWould) {
         converter.InitFixedRates();
         converter.LoadEditableRates(r.separator == ',' ? "1,15455" : "1.15455", r.separator == ',' ? "0,70807" : "0.70807",
                                     r.separator == ',' ? "129,289" : "129.289");
-        window.display = r.before;
+        converter.SetDisplayText(r.before);
         converter.SetSeparatorTyped(r.typedBefore);
         window.calls.clear();
         converter.PasteAmount(r.amount);

@@ -22,10 +22,6 @@ public:
         bold.fill(false);
     }
 
-    std::string DisplayText() override {
-        calls.push_back("DisplayText");
-        return display;
-    }
     void SetDisplayText(const std::string& text) override {
         calls.push_back("SetDisplayText(" + text + ")");
         display = text;
@@ -53,10 +49,6 @@ public:
     }
     void HideKey(char key) override { calls.push_back(std::string("HideKey(") + key + ")"); }
     void ShowKey(char key) override { calls.push_back(std::string("ShowKey(") + key + ")"); }
-    bool RoundingOption() override {
-        calls.push_back("RoundingOption");
-        return rounding;
-    }
 
     // The recorded calls that start with `prefix`.
     std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
@@ -75,7 +67,6 @@ public:
     std::array<bool, kCurrencyCount + 1> bold{};
     std::string money = "Francs Luxembourgeois";
     int flag = 1;
-    bool rounding = false;
     std::vector<std::string> calls;
 };
 

@@ -141,8 +141,8 @@ void Parse(Input& in) {
 void Drive(Input& in) {
     testing::TRecordingWindow window;
     const std::uint8_t setup = in.Byte();
-    window.rounding = setup & 1;
     TConverter converter(window, setup & 2 ? '.' : ',');
+    converter.SetRounding(setup & 1);
     converter.InitFixedRates();
     try {
         if (setup & 4) {
@@ -177,10 +177,10 @@ void Drive(Input& in) {
                     converter.CurrencyClick(1 + arg % kCurrencyCount);
                     break;
                 case 5:  // a pasted or otherwise replaced display text, past 255 characters at times
-                    window.SetDisplayText(in.Text(300));
+                    converter.SetDisplayText(in.Text(300));
                     break;
                 case 6:
-                    window.rounding = !window.rounding;
+                    converter.SetRounding(!converter.Rounding());
                     break;
                 default:  // a typed digit or separator, the common case
                     char key = "0123456789.,"[arg % 12];
