@@ -181,7 +181,7 @@ void TForm1::FormClose(TObject*, TCloseAction& action) {
 
 std::string TForm1::LoadSettings() {
     const char sep = converter_->Separator();
-    core::Settings settings = ReadSettingsFile(kSettingsFile, sep);
+    core::Settings settings = ReadSettingsFile(kSettingsFile, sep, &seen_);
     std::string unreadable;
     for (int i = core::kUSD; i <= core::kJPY; ++i) {
         std::string& text = settings.RateText(i);
@@ -195,6 +195,9 @@ std::string TForm1::LoadSettings() {
     }
     config_->ShowSettings(settings, sep);
     about_->ShowSettings(settings);
+    // As the dialogs hold them: what a save finds unchanged from this.
+    loaded_ = config_->TakeSettings();
+    about_->TakeSettings(loaded_);
     return unreadable;
 }
 
@@ -202,7 +205,7 @@ std::string TForm1::LoadSettings() {
 void TForm1::SaveSettings() {
     core::Settings settings = config_->TakeSettings();
     about_->TakeSettings(settings);
-    WriteSettingsFile(kSettingsFile, settings);
+    WriteSettingsFile(kSettingsFile, settings, &loaded_, &seen_);
 }
 
 void TForm1::ApplySettings() {

@@ -13,6 +13,8 @@
 
 #include "core/Converter.h"
 #include "core/ConverterWindow.h"
+#include "core/Settings.h"
+#include "app/SettingsFile.h"
 #include "platform/ui/Form.h"
 
 namespace tresilva {
@@ -107,6 +109,10 @@ private:
     std::string startupDir_;
     std::vector<std::string> helpFolders_;
     int failedSaves_ = 0;  // closes of this run whose save failed
+    // The settings as the start used them and the file's texts it read: a save
+    // writes back what this run did not change only if no other copy did.
+    core::Settings loaded_;
+    SettingsSeen seen_;
     Tconfig* config_ = nullptr;
     Ttaux* rates_ = nullptr;
     Tapropos* about_ = nullptr;

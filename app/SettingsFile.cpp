@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
+#include <optional>
+#include <utility>
 
 #include "platform/data/IniFile.h"
 
@@ -11,11 +14,19 @@ namespace tresilva {
 namespace {
 
 constexpr const char* kSection = "Propri\xC3\xA9t\xC3\xA9s";
+// In the order they are read and written.
+constexpr std::array<const char*, 6> kKeys = {"arrondir", "monnaie", "USD", "GBP", "JPY", "apropos"};
 
 }  // namespace
 
-core::Settings ReadSettingsFile(const std::string& fileName, char separator) {
+core::Settings ReadSettingsFile(const std::string& fileName, char separator, SettingsSeen* seen) {
     const TIniFile ini(fileName);
+    if (seen) {
+        for (std::size_t i = 0; i < kKeys.size(); ++i) {
+            (*seen)[i] = ini.ValueExists(kSection, kKeys[i]) ? std::optional(ini.ReadString(kSection, kKeys[i], ""))
+                                                             : std::nullopt;
+        }
+    }
     core::Settings s;
     s.rounding = ini.ReadBool(kSection, "arrondir", false);
     s.currencyPosition = ini.ReadInteger(kSection, "monnaie", core::kEUR - 1);
@@ -26,15 +37,25 @@ core::Settings ReadSettingsFile(const std::string& fileName, char separator) {
     return s;
 }
 
-void WriteSettingsFile(const std::string& fileName, const core::Settings& settings) {
+void WriteSettingsFile(const std::string& fileName, const core::Settings& settings, const core::Settings* loaded,
+                       const SettingsSeen* seen) {
+    const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+    // Each key's text as written, and whether this run changed its setting.
+    const std::array<std::pair<std::string, bool>, 6> keys = {{
+        {flag(settings.rounding), !loaded || settings.rounding != loaded->rounding},
+        {std::to_string(settings.currencyPosition), !loaded || settings.currencyPosition != loaded->currencyPosition},
+        {settings.usd, !loaded || settings.usd != loaded->usd},
+        {settings.gbp, !loaded || settings.gbp != loaded->gbp},
+        {settings.jpy, !loaded || settings.jpy != loaded->jpy},
+        {flag(settings.aboutOff), !loaded || settings.aboutOff != loaded->aboutOff},
+    }};
     TIniFile ini(fileName);
     ini.BeginUpdate();
-    ini.WriteBool(kSection, "arrondir", settings.rounding);
-    ini.WriteInteger(kSection, "monnaie", settings.currencyPosition);
-    ini.WriteString(kSection, "USD", settings.usd);
-    ini.WriteString(kSection, "GBP", settings.gbp);
-    ini.WriteString(kSection, "JPY", settings.jpy);
-    ini.WriteBool(kSection, "apropos", settings.aboutOff);
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        const auto& [text, changed] = keys[i];
+        if (changed || !seen) ini.WriteString(kSection, kKeys[i], text);
+        else ini.WriteStringIfUnchanged(kSection, kKeys[i], text, (*seen)[i]);
+    }
     ini.EndUpdate();
 }
 

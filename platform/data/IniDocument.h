@@ -1,8 +1,10 @@
 #pragma once
-// The text of a settings file, held as its lines, each with its own line
-// ending, so that setting one key rewrites only that key's line and the file
-// otherwise stays byte for byte as it was. Names and values given and
-// returned are UTF-8.
+// The text of a settings file, held as its bytes in one buffer with an index
+// of the lines that matter (section headers and key lines), so that setting
+// one key rewrites only that key's line and the file otherwise stays byte for
+// byte as it was. Parsing is one pass over the bytes; memory is the bytes and
+// five bytes per header or key line (at least two bytes long), so a file of
+// nothing but line breaks costs no more than its size. Names and values given and returned are UTF-8.
 //
 // The bytes are Windows-1252, except in a text that starts with the UTF-8
 // byte-order mark or whose first section header holding a non-ASCII byte is
@@ -16,6 +18,7 @@
 // comments. Names match without regard to letter case (Unicode case folding).
 // The first of two sections, or of two keys of a section, with the same name
 // is the one read and written. A value longer than 1023 characters is cut.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,9 +30,14 @@ namespace tresilva {
 class TIniDocument {
 public:
     static constexpr std::size_t kMaxValueLength = 1023;
+    // Lines are indexed by 31-bit offsets; a text this long is refused
+    // (std::length_error) rather than misread. Settings files are far smaller.
+    static constexpr std::size_t kMaxTextSize = (std::size_t{1} << 31) - 1;
 
     TIniDocument() = default;
-    explicit TIniDocument(std::string_view bytes);
+    explicit TIniDocument(std::string bytes);
+    explicit TIniDocument(std::string_view bytes) : TIniDocument(std::string(bytes)) {}
+    explicit TIniDocument(const char* bytes) : TIniDocument(std::string(bytes)) {}
 
     // The value of a key, or none when the section or the key is missing.
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
@@ -41,27 +49,37 @@ public:
     // "?". New lines take the text's dominant line ending, CR LF in an empty one.
     void Set(std::string_view section, std::string_view key, std::string_view value);
 
-    std::string Bytes() const;
+    // The whole text, byte-order mark included.
+    const std::string& Bytes() const { return bytes_; }
 
     // Whether the text is read and written in UTF-8 rather than Windows-1252.
     bool Utf8() const { return utf8_; }
 
-    // Names of the sections, and of the keys of a section, as the reader sees
-    // them (first of duplicates only), in file order.
-    std::vector<std::string> Sections() const;
-    std::vector<std::string> Keys(std::string_view section) const;
+    // What Find gives for a value once Set has written it here.
+    std::string AsRead(std::string_view value) const;
+    // Whether two names given by a caller name the same section or key here.
+    bool SameName(std::string_view a, std::string_view b) const;
 
 private:
-    struct Line {
-        std::string text;         // without its ending
-        std::string_view ending;  // "\r\n", "\n", "\r" or "" for a last line without one (literals)
-    };
-    std::optional<std::size_t> FindSection(std::string_view section) const;
-    std::size_t SectionEnd(std::size_t header) const;
-    std::string_view DominantEnding() const;
+    // An indexed line: its offset in bytes_, the top bit set for a header.
+    using Entry = std::uint32_t;
+    static constexpr Entry kHeader = Entry{1} << 31;
+    static std::size_t Offset(Entry e) { return e & ~kHeader; }
+    static bool IsHeader(Entry e) { return (e & kHeader) != 0; }
 
-    std::vector<Line> lines_;  // the first without the byte-order mark
-    bool bom_ = false;
+    std::string_view LineAt(std::size_t offset) const;  // without its ending
+    std::optional<std::size_t> FindSection(std::string_view section) const;  // index of its header entry
+    std::size_t SectionEnd(std::size_t header) const;  // index of the entry after its last key
+    std::string_view DominantEnding() const;
+    void CountEnding(std::string_view ending);
+    // Puts text at offset in place of `removed` bytes; later entries move along.
+    void Splice(std::size_t offset, std::size_t removed, std::string_view text, std::size_t firstMovedEntry);
+
+    std::string bytes_;
+    std::vector<Entry> entries_;   // headers, and the key lines that follow one, in file order
+    std::vector<std::uint8_t> hashes_;  // a summary of each entry's name, to pass over most without decoding
+    std::size_t begin_ = 0;        // after the byte-order mark
+    std::array<std::size_t, 3> endings_{};  // lines ending CR LF, LF, CR
     bool utf8_ = false;
 };
 

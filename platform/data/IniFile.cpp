@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -166,30 +167,26 @@ int OpenTemporary(const fs::path& temporary) {
     return -1;
 }
 
-// Replaces the file at target by bytes, atomically. False when it could not;
-// the target is then as it was and no temporary file is left.
-bool ReplaceFile(const fs::path& target, const std::string& bytes, const struct stat* old) {
+// Replaces the file at target by bytes, atomically, through the temporary
+// file held open (and locked) as fd. False when it could not; the target is
+// then as it was.
+bool ReplaceFile(int fd, const fs::path& temporary, const fs::path& target, const std::string& bytes,
+                 const struct stat* old) {
     const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const fs::path temporary = dir / ("." + target.filename().string() + ".tmp");
-    Descriptor fd(OpenTemporary(temporary));
-    if (fd.Get() < 0) return false;
-    bool ok = ::ftruncate(fd.Get(), 0) == 0 && WriteAll(fd.Get(), bytes);
+    bool ok = ::ftruncate(fd, 0) == 0 && WriteAll(fd, bytes);
     if (ok) {
         if (old) {
-            ok = ::fchmod(fd.Get(), old->st_mode & 07777) == 0;
+            ok = ::fchmod(fd, old->st_mode & 07777) == 0;
             if (ok && (old->st_uid != ::geteuid() || old->st_gid != ::getegid())) {
-                [[maybe_unused]] int ignored = ::fchown(fd.Get(), old->st_uid, old->st_gid);  // best effort
+                [[maybe_unused]] int ignored = ::fchown(fd, old->st_uid, old->st_gid);  // best effort
             }
         } else {
-            ok = ::fchmod(fd.Get(), NewFileMode()) == 0;
+            ok = ::fchmod(fd, NewFileMode()) == 0;
         }
     }
-    ok = ok && ::fsync(fd.Get()) == 0;
+    ok = ok && ::fsync(fd) == 0;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());  // still under the lock: no other save is using the name
-        return false;
-    }
+    if (!ok) return false;
     // Make the rename itself durable; the file is already complete either way.
     if (const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
         ::fsync(dirFd);
@@ -212,14 +209,35 @@ fs::path ConfigDirectory() {
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
     const fs::path given(fileName_);
     path_ = given.has_parent_path() ? given : ConfigDirectory() / given;
+    FileContent file = ReadSettingsFile(path_);
+    if (file.state == FileContent::kRead) document_ = TIniDocument(std::move(file.bytes));
+}
+
+bool TIniFile::Unusable() const {
+    struct stat st {};
+    if (::lstat(path_.c_str(), &st) != 0) return false;  // nothing there
+    // A link that names nothing yet is usable (a save creates its target);
+    // one that cannot be followed (a loop) never will be.
+    if (::stat(path_.c_str(), &st) != 0) return errno != ENOENT;
+    return !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize;
+}
+
+std::optional<std::string> TIniFile::Value(std::string_view section, std::string_view key) const {
+    for (auto change = pending_.rbegin(); change != pending_.rend(); ++change) {
+        if (document_.SameName(change->section, section) && document_.SameName(change->key, key)) {
+            return document_.AsRead(change->value);
+        }
+    }
+    return document_.Find(section, key);
+}
+
+bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
+    return Value(section, key).has_value();
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
-    const FileContent file = ReadSettingsFile(path_);
-    TIniDocument document(file.state == FileContent::kRead ? file.bytes : std::string());
-    for (const Change& change : pending_) document.Set(change.section, change.key, change.value);
-    const auto value = document.Find(section, key);
-    return value ? *value : std::string(defaultValue);
+    auto value = Value(section, key);
+    return value ? std::move(*value) : std::string(defaultValue);
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const {
@@ -230,10 +248,18 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    Change change{std::string(section), std::string(key), std::string(value)};
+void TIniFile::Write(Change change) {
     if (updateDepth_ > 0) pending_.push_back(std::move(change));
     else Replace({std::move(change)});
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    Write({std::string(section), std::string(key), std::string(value), false, std::nullopt});
+}
+
+void TIniFile::WriteStringIfUnchanged(std::string_view section, std::string_view key, std::string_view value,
+                                      const std::optional<std::string>& seen) {
+    Write({std::string(section), std::string(key), std::string(value), true, seen});
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -267,15 +293,35 @@ void TIniFile::Replace(const std::vector<Change>& changes) {
     struct stat dirStat {};
     if (::stat(dir.c_str(), &dirStat) != 0 || !S_ISDIR(dirStat.st_mode) || !MayWrite(dir, dirStat)) fail();
 
-    // What cannot be read as a settings file is never written over.
-    const FileContent file = ReadSettingsFile(*target);
-    if (file.state == FileContent::kUnusable) fail();
-    const bool exists = file.state == FileContent::kRead;
-    if (exists && !MayWrite(*target, file.st)) fail();
+    // From here the save holds the lock: the file is read as it is now, and no
+    // other save can change it before the rename.
+    const fs::path temporary = dir / ("." + target->filename().string() + ".tmp");
+    Descriptor lock(OpenTemporary(temporary));
+    if (lock.Get() < 0) fail();
+    const auto failLocked = [&]() -> void {
+        ::unlink(temporary.c_str());  // still under the lock: no other save is using the name
+        fail();
+    };
 
-    TIniDocument document(file.bytes);
-    for (const Change& change : changes) document.Set(change.section, change.key, change.value);
-    if (!ReplaceFile(*target, document.Bytes(), exists ? &file.st : nullptr)) fail();
+    // What cannot be read as a settings file is never written over.
+    FileContent file = ReadSettingsFile(*target);
+    if (file.state == FileContent::kUnusable) failLocked();
+    const bool exists = file.state == FileContent::kRead;
+    if (exists && !MayWrite(*target, file.st)) failLocked();
+
+    TIniDocument document(std::move(file.bytes));
+    try {
+        for (const Change& change : changes) {
+            if (change.conditional && document.Find(change.section, change.key) != change.seen) continue;
+            document.Set(change.section, change.key, change.value);
+        }
+    } catch (const std::length_error&) {
+        failLocked();
+    }
+    // The next start would read a larger file as missing.
+    if (document.Bytes().size() > kMaxFileSize) failLocked();
+    if (!ReplaceFile(lock.Get(), temporary, *target, document.Bytes(), exists ? &file.st : nullptr)) failLocked();
+    document_ = std::move(document);
 }
 
 }  // namespace tresilva

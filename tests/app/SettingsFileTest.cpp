@@ -238,6 +238,50 @@ TEST_F(SettingsFileTest, OneCloseReplacesTheFileOnce) {
                                    "JPY=129,289\r\napropos=0\r\n");
 }
 
+// Two copies of the program on one file: at the close, a setting this run
+// did not change is written back only if the file still holds what the start
+// read, so another copy's change made meanwhile stays; a setting this run
+// changed is written as always. A single copy writes exactly what it always
+// did (a "monnaie" word comes back as 11).
+struct TwoCopiesRow {
+    const char* name;
+    std::string atStart;      // the keys when this copy starts
+    std::string meanwhile;    // the keys another copy saved before this one closes ("" for none)
+    const char* typedGbp;     // what this run types as the pound's rate (nullptr: left alone)
+    std::string atEnd;        // the keys once this copy closed
+};
+
+class TwoCopiesTest : public AppTest, public testing::WithParamInterface<TwoCopiesRow> {};
+
+TEST_P(TwoCopiesTest, ASaveKeepsWhatAnotherCopyChanged) {
+    const TwoCopiesRow& row = GetParam();
+    WriteSettings(row.atStart);
+    Start();
+    if (row.typedGbp) config->GBP().SetText(row.typedGbp);
+    if (!row.meanwhile.empty()) WriteSettings(row.meanwhile);
+    WhenShown(*apropos, [] { Click(*apropos, "tf2"); });
+    Click(*Form1, "BmpTransparent3");
+    EXPECT_EQ(SettingsBytes(), kSectionBytes + "\r\n" + row.atEnd);
+}
+
+const std::string kSix = "arrondir=0\r\nmonnaie=11\r\nUSD=1,15455\r\nGBP=0,70807\r\nJPY=129,289\r\napropos=0\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, TwoCopiesTest,
+    testing::Values(
+        TwoCopiesRow{"OneCopyWritesWhatItRead", kSix, "", nullptr, kSix},
+        TwoCopiesRow{"OneCopyWritesAMonnaieWordAsEleven", "monnaie=abc\r\n", "", nullptr,
+                     "monnaie=11\r\narrondir=0\r\nUSD=1,15455\r\nGBP=0,70807\r\nJPY=129,289\r\napropos=0\r\n"},
+        TwoCopiesRow{"TheOtherCopysDollarStays", kSix,
+                     "arrondir=0\r\nmonnaie=11\r\nUSD=1,2\r\nGBP=0,70807\r\nJPY=129,289\r\napropos=0\r\n", "0,8",
+                     "arrondir=0\r\nmonnaie=11\r\nUSD=1,2\r\nGBP=0,8\r\nJPY=129,289\r\napropos=0\r\n"},
+        TwoCopiesRow{"ThisRunsPoundWinsOverTheOthers", kSix,
+                     "arrondir=1\r\nmonnaie=11\r\nUSD=1,15455\r\nGBP=0,9\r\nJPY=129,289\r\napropos=0\r\n", "0,8",
+                     "arrondir=1\r\nmonnaie=11\r\nUSD=1,15455\r\nGBP=0,8\r\nJPY=129,289\r\napropos=0\r\n"},
+        TwoCopiesRow{"AKeyTheOtherCopyAddedStays", "monnaie=3\r\n", "monnaie=3\r\nJPY=140\r\n", nullptr,
+                     "monnaie=3\r\nJPY=140\r\narrondir=0\r\nUSD=1,15455\r\nGBP=0,70807\r\napropos=0\r\n"}),
+    RowName());
+
 // The file is opened once before the window shows its first frame, whatever
 // it holds: one read gives all six keys.
 TEST_F(SettingsFileTest, OpenedOnceBeforeTheFirstFrame) {

@@ -6,7 +6,9 @@
 #    right values for 100 EUR (read from the clipboard's copy of the results);
 #  - a folder at the settings file's place: the close asks, "Oui" ends the program;
 #  - a settings folder that fills up while the program runs (a small tmpfs): the first close
-#    says it cannot write, the second asks, Enter keeps the default "Non" and the program runs on.
+#    says it cannot write, the second asks, Enter keeps the default "Non" and the program runs on;
+#  - two copies on two displays with one settings file: one changes the pound's rate, the
+#    other the dollar's, both quit: both changes are in the file.
 # Each check starts the program afresh; all checks run, and the failed ones are named.
 set -uo pipefail
 build=$1 reference=$2 work=$3 shots=${4:-$3/shots}
@@ -195,6 +197,41 @@ check_full_disk() {
 check_full_disk; verdict 'a full settings folder: message, then the question, Non keeps the program' $?
 stop_app
 [ -n "$mounted" ] && umount "$mounted" && mounted=
+
+check_two_copies() {
+  local dir=$work/two; mkdir -p "$dir"
+  write_settings "$dir" 'arrondir=0\r\nmonnaie=11\r\nUSD=1,15455\r\nGBP=0,70807\r\nJPY=129,289\r\napropos=1\r\n'
+  local first=$DISPLAY second
+  start_server; second=$DISPLAY
+  export DISPLAY=$first; start_app "$dir" && ready || return 1
+  local appA=$app mainA=$main; servers+=("$appA")
+  export DISPLAY=$second; start_app "$dir" && ready || return 1
+  local appB=$app mainB=$main; servers+=("$appB")
+  set_rate() {  # display, main window, program, keys to the field, rate
+    export DISPLAY=$1; main=$2; app=$3
+    click_in "$main" 33 32  # the hammer
+    poll 10 has_window Configuration || { echo "no configuration dialog on $1"; return 1; }
+    local config; config=$(window Configuration)
+    activate "$config"
+    xdotool key $4
+    xdotool type --delay 50 "$5"
+    click_in "$config" 110 201  # OK
+    poll 10 no_window Configuration || { echo "the dialog on $1 did not close"; return 1; }
+  }
+  # From the list: the rounding box, the dollar's rate, the pound's (each selected).
+  set_rate "$first" "$mainA" "$appA" "Tab Tab Tab" 0,8 || return 1
+  set_rate "$second" "$mainB" "$appB" "Tab Tab" 1,2 || return 1
+  export DISPLAY=$first; main=$mainA; app=$appA
+  quit; poll 20 ended || { echo "the first copy did not end"; return 1; }
+  export DISPLAY=$second; main=$mainB; app=$appB
+  quit; poll 20 ended || { echo "the second copy did not end"; return 1; }
+  app=
+  export DISPLAY=$first
+  grep -q $'^USD=1,2\r$' "$dir/Tresilva.ini" && grep -q $'^GBP=0,8\r$' "$dir/Tresilva.ini" \
+    || { od -c "$dir/Tresilva.ini" | head -20; echo "a change was lost"; return 1; }
+}
+check_two_copies; verdict 'two copies, one changes the pound, the other the dollar: both changes kept' $?
+stop_app
 
 for f in "${failures[@]}"; do echo "failed: $f"; done
 echo "e2e-settings: $passed passed, $failed failed"

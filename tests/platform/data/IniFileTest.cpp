@@ -3,20 +3,28 @@
 #include "platform/Errors.h"
 #include "platform/data/IniDocument.h"
 
+#include "tests/TestRows.h"
 #include "tests/platform/data/KillDuringSave.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <ostream>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tresilva {
@@ -27,9 +35,44 @@ namespace fs = std::filesystem;
 const std::string kSection = "Propri\xC3\xA9t\xC3\xA9s";
 const std::string kSectionBytes = "Propri\xE9t\xE9s";
 
+// What a test must never change outside its own folder: a save that broke
+// its rules could rename a settings file over any of these (CI runs as root).
+// Kept as lstat gives them, so a node replaced by a file shows.
+struct Snapshot {
+    std::string path;
+    bool exists = false;
+    mode_t type = 0;
+    dev_t rdev = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+
+    static Snapshot Of(std::string path) {
+        Snapshot s{std::move(path)};
+        struct stat st {};
+        if (::lstat(s.path.c_str(), &st) == 0) {
+            s = {s.path, true, static_cast<mode_t>(st.st_mode & S_IFMT), st.st_rdev, st.st_ino, st.st_size};
+        }
+        return s;
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Snapshot& s) {
+    if (!s.exists) return os << s.path << " (absent)";
+    return os << s.path << " type " << std::oct << s.type << std::dec << " rdev " << s.rdev << " inode " << s.inode
+              << " size " << s.size;
+}
+
+std::vector<Snapshot> OutsideTheTestFolder() {
+    std::vector<Snapshot> paths{Snapshot::Of("/dev/zero"), Snapshot::Of("/dev/null")};
+    if (const char* home = std::getenv("HOME")) paths.push_back(Snapshot::Of(std::string(home) + "/.config/Tresilva.ini"));
+    return paths;
+}
+
 class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        outside_ = OutsideTheTestFolder();
         std::string pattern = (fs::temp_directory_path() / "tresilva-ini-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
@@ -45,13 +88,21 @@ protected:
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
         }
         fs::remove_all(dir_, ec);
+        const std::vector<Snapshot> now = OutsideTheTestFolder();
+        for (std::size_t i = 0; i < outside_.size(); ++i) {
+            if (now[i] == outside_[i]) continue;
+            ADD_FAILURE() << "A PATH OUTSIDE THE TEST FOLDER CHANGED: was " << outside_[i] << ", now " << now[i]
+                          << ". Restore it before running anything else on this machine.";
+        }
     }
 
-    fs::path File() const { return dir_ / "Tresilva.ini"; }
+public:
     static void Put(const fs::path& path, const std::string& bytes) {
         std::ofstream out(path, std::ios::binary);
         out << bytes;
     }
+protected:
+    fs::path File() const { return dir_ / "Tresilva.ini"; }
     static std::string Get(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -65,6 +116,7 @@ protected:
 
     fs::path dir_;
     std::optional<std::string> oldXdg_;
+    std::vector<Snapshot> outside_;
 };
 
 TEST_F(IniFileTest, BareNameLivesInTheConfigDirectoryWhichIsCreatedOnWrite) {
@@ -139,6 +191,8 @@ TEST_F(IniFileTest, ReadsFollowTheValueRules) {
                                                       {"top", "-"},
                                                       {"extra", "-"},
                                                       {"no equals sign", "-"},
+                                                      {";GBP", "-"},  // a comment is never a key
+                                                      {"; GBP", "-"},
                                                       {"missing", "-"}}) {
         EXPECT_EQ(ini.ReadString(kSection, row.key, "-"), row.expected) << row.key;
     }
@@ -154,6 +208,31 @@ TEST_F(IniFileTest, ReadsFollowTheValueRules) {
     EXPECT_EQ(ini.ReadInteger(kSection, "word", 11), 11);
     EXPECT_EQ(ini.ReadInteger(kSection, "big", 11), 11);
     EXPECT_EQ(ini.ReadInteger(kSection, "GBP", 11), 11);      // empty
+}
+
+// The file is read once, when the object is made: later reads come from
+// memory, whatever happens to the file meanwhile, until a save.
+TEST_F(IniFileTest, TheFileIsReadOnceWhenMade) {
+    EXPECT_FALSE(TIniFile(File().string()).Unusable());  // nothing there yet
+    fs::create_symlink("later.ini", File());
+    EXPECT_FALSE(TIniFile(File().string()).Unusable());  // a link to a file a save will make
+    fs::remove(File());
+
+    Put(File(), "[" + kSectionBytes + "]\r\nUSD=1\r\narrondir=1\r\n");
+    TIniFile ini(File().string());
+    fs::remove(File());
+    EXPECT_EQ(ini.ReadString(kSection, "USD", "-"), "1");
+    EXPECT_TRUE(ini.ReadBool(kSection, "arrondir", false));
+    EXPECT_TRUE(ini.ValueExists(kSection, "usd"));
+    EXPECT_FALSE(ini.ValueExists(kSection, "GBP"));
+    EXPECT_FALSE(ini.ValueExists("Autre", "USD"));
+
+    // A save applies its writes to the file as it is then, and reads follow it.
+    Put(File(), "[" + kSectionBytes + "]\r\nGBP=7\r\n");
+    ini.WriteString(kSection, "JPY", "130");
+    EXPECT_EQ(Get(File()), "[" + kSectionBytes + "]\r\nGBP=7\r\nJPY=130\r\n");
+    EXPECT_EQ(ini.ReadString(kSection, "USD", "-"), "-");
+    EXPECT_EQ(ini.ReadString(kSection, "GBP", "-"), "7");
 }
 
 TEST(IniInteger, Rule) {
@@ -229,6 +308,10 @@ TEST_F(IniFileTest, NewLinesTakeTheDominantEnding) {
     Put(File(), "[A]\nx=1\n");
     ini.WriteString("a", "Y", "2");
     EXPECT_EQ(Get(File()), "[A]\nx=1\nY=2\n");
+
+    Put(File(), "[A]\r\nx=1\r\n\n\n\n");  // a run of empty lines counts every line
+    ini.WriteString("A", "y", "2");
+    EXPECT_EQ(Get(File()), "[A]\r\nx=1\r\ny=2\n\n\n\n");
 
     Put(File(), "[A]");  // a header and nothing else
     ini.WriteString("A", "k", "v");
@@ -442,41 +525,275 @@ TEST_F(IniFileTest, ConcurrentSavesEachLeaveOneWholeText) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"Tresilva.ini"});
 }
 
-// Only a regular file within the size cap is a settings file: anything else
-// reads as missing, without blocking or reading without end, and is never
-// written over.
-TEST_F(IniFileTest, WhatIsNotARegularFileWithinTheCapReadsAsMissingAndStays) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> make;
-    };
-    const std::vector<Case> cases = {
-        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
-        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-        {"link-to-dev-zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-        {"over-the-cap", [](const fs::path& p) {
-             Put(p, "[" + kSectionBytes + "]\r\nUSD=9\r\n");
-             fs::resize_file(p, TIniFile::kMaxFileSize + 1);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path path = dir_ / c.name;
-        c.make(path);
-        const auto kind = fs::symlink_status(path).type();
-        TIniFile ini(path.string());
-        EXPECT_EQ(ini.ReadString(kSection, "USD", "1,15455"), "1,15455");
-        EXPECT_EQ(ini.ReadInteger(kSection, "monnaie", 11), 11);
-        ini.BeginUpdate();
-        ini.WriteString(kSection, "USD", "2");
+// A FIFO that a writer thread keeps feeding with settings text until it is
+// stopped: what reads without end, made inside the test's own folder.
+class EndlessFifo {
+public:
+    explicit EndlessFifo(const fs::path& path) {
+        if (::mkfifo(path.c_str(), 0644) != 0) return;
+        // Opened for reading and writing, so that the writer never blocks on
+        // the open nor gets SIGPIPE when the reader goes.
+        fd_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        writer_ = std::thread([this] {
+            const std::string chunk = "[" + kSectionBytes + "]\r\nUSD=9\r\n";
+            while (!stop_) {
+                if (::write(fd_, chunk.data(), chunk.size()) < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    EndlessFifo(const EndlessFifo&) = delete;
+    EndlessFifo& operator=(const EndlessFifo&) = delete;
+    ~EndlessFifo() {
+        stop_ = true;
+        if (writer_.joinable()) writer_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool Made() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread writer_;
+};
+
+// A character device node made inside the test's folder, with the numbers of
+// the zero device (reads without end). Only root may make one; nothing
+// outside the folder is involved.
+bool MakeEndlessDevice(const fs::path& path) { return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; }
+
+// What may stand at the settings path. Only a regular file of at most the cap
+// is a settings file: anything else reads as missing, without blocking or
+// reading without end, is reported unusable, and is never written over.
+struct PlaceRow {
+    const char* name;
+    // Makes the thing at the path; what it returns is kept alive for the row.
+    // Gives null when it cannot be made here (the row is then skipped).
+    std::function<std::shared_ptr<void>(const fs::path&)> make;
+    bool settingsFile;
+};
+using test::PrintTo;
+
+std::shared_ptr<void> Made() { return std::make_shared<int>(0); }
+
+void PutAtSize(const fs::path& path, std::size_t size) {
+    IniFileTest::Put(path, "[" + kSectionBytes + "]\r\nUSD=9\r\n");
+    fs::resize_file(path, size);  // NUL bytes: one last line that is no key
+}
+
+class SettingsPlace : public IniFileTest, public ::testing::WithParamInterface<PlaceRow> {};
+
+TEST_P(SettingsPlace, OnlyARegularFileWithinTheCapIsReadOrWritten) {
+    const PlaceRow& row = GetParam();
+    const fs::path path = dir_ / "Tresilva.ini";
+    const auto keep = row.make(path);
+    if (!keep) GTEST_SKIP() << "cannot be made here (a device node needs root)";
+    const auto kind = fs::symlink_status(path).type();
+    const auto size = kind == fs::file_type::regular ? fs::file_size(path) : 0;
+
+    TIniFile ini(path.string());
+    EXPECT_EQ(ini.Unusable(), !row.settingsFile);
+    EXPECT_EQ(ini.ReadString(kSection, "USD", "1,15455"), row.settingsFile ? "9" : "1,15455");
+    EXPECT_EQ(ini.ValueExists(kSection, "USD"), row.settingsFile);
+    EXPECT_EQ(ini.ReadInteger(kSection, "monnaie", 11), 11);
+    ini.BeginUpdate();
+    ini.WriteString(kSection, "USD", "2");  // same size: a file at the cap stays at it
+    if (row.settingsFile) {
+        ini.EndUpdate();
+        EXPECT_EQ(ini.ReadString(kSection, "USD", ""), "2");
+        EXPECT_EQ(fs::file_size(path), size);
+    } else {
         EXPECT_THROW(ini.EndUpdate(), EIniFileException);
         EXPECT_EQ(fs::symlink_status(path).type(), kind);
         if (kind == fs::file_type::regular) {
-            EXPECT_EQ(fs::file_size(path), TIniFile::kMaxFileSize + 1);
+            EXPECT_EQ(fs::file_size(path), size);
         }
-        fs::remove(path);
     }
-    EXPECT_TRUE(Entries().empty());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / ".Tresilva.ini.tmp")));  // no temporary file left
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, SettingsPlace,
+    ::testing::Values(
+        PlaceRow{"Folder", [](const fs::path& p) { fs::create_directory(p); return Made(); }, false},
+        PlaceRow{"FifoWithNoWriter", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0 ? Made() : nullptr; }, false},
+        PlaceRow{"FifoFedWithoutEnd",
+                 [](const fs::path& p) {
+                     auto fifo = std::make_shared<EndlessFifo>(p);
+                     return fifo->Made() ? std::shared_ptr<void>(fifo) : nullptr;
+                 },
+                 false},
+        PlaceRow{"DeviceNodeThatReadsWithoutEnd", [](const fs::path& p) { return MakeEndlessDevice(p) ? Made() : nullptr; }, false},
+        PlaceRow{"LinkToADeviceNode",
+                 [](const fs::path& p) {
+                     if (!MakeEndlessDevice(p.parent_path() / "device")) return std::shared_ptr<void>();
+                     fs::create_symlink("device", p);
+                     return Made();
+                 },
+                 false},
+        PlaceRow{"OneByteOverTheCap", [](const fs::path& p) { PutAtSize(p, TIniFile::kMaxFileSize + 1); return Made(); }, false},
+        PlaceRow{"ExactlyAtTheCap", [](const fs::path& p) { PutAtSize(p, TIniFile::kMaxFileSize); return Made(); }, true},
+        PlaceRow{"LoopOfLinks",
+                 [](const fs::path& p) {
+                     fs::create_symlink("loop", p);
+                     fs::create_symlink(p.filename(), p.parent_path() / "loop");
+                     return Made();
+                 },
+                 false},
+        PlaceRow{"SmallFile", [](const fs::path& p) { PutAtSize(p, 20); return Made(); }, true}),
+    test::RowName());
+
+// A save never writes a file the next start would refuse: one whose result
+// would pass the cap fails like an unwritable file and leaves the file as it
+// was; one that reaches the cap exactly goes through.
+struct CapRow {
+    const char* name;
+    std::size_t sizeBefore;  // header, then line feeds (so new lines end in LF)
+    const char* key;         // written "1,15455"; "USD" is present as "USD=9", "GBP" is missing
+    bool saved;
+};
+
+class SaveAtTheCap : public IniFileTest, public ::testing::WithParamInterface<CapRow> {};
+
+TEST_P(SaveAtTheCap, NeverWritesWhatTheNextStartRefuses) {
+    const CapRow& row = GetParam();
+    std::string before = "[" + kSectionBytes + "]\nUSD=9\n";
+    before.resize(row.sizeBefore, '\n');
+    Put(File(), before);
+    TIniFile ini("Tresilva.ini");
+    ini.BeginUpdate();
+    ini.WriteString(kSection, row.key, "1,15455");
+    if (row.saved) {
+        ini.EndUpdate();
+        EXPECT_EQ(fs::file_size(File()), TIniFile::kMaxFileSize);
+        EXPECT_EQ(TIniFile("Tresilva.ini").ReadString(kSection, row.key, ""), "1,15455");
+    } else {
+        try {
+            ini.EndUpdate();
+            ADD_FAILURE() << "no error";
+        } catch (const EIniFileException& e) {
+            EXPECT_STREQ(e.what(), "Ne peut \xC3\xA9" "crire dans Tresilva.ini");
+        }
+        EXPECT_TRUE(Get(File()) == before) << "the file changed";
+        EXPECT_EQ(ini.ReadString(kSection, "USD", ""), "9");
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Tresilva.ini"});
+}
+
+// "GBP=1,15455\n" adds 12 bytes; "USD=9" becoming "USD=1,15455" adds 6.
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, SaveAtTheCap,
+    ::testing::Values(CapRow{"NewKeyReachesTheCap", TIniFile::kMaxFileSize - 12, "GBP", true},
+                      CapRow{"NewKeyPassesTheCapByOneByte", TIniFile::kMaxFileSize - 11, "GBP", false},
+                      CapRow{"LongerValueReachesTheCap", TIniFile::kMaxFileSize - 6, "USD", true},
+                      CapRow{"LongerValuePassesTheCapByOneByte", TIniFile::kMaxFileSize - 5, "USD", false},
+                      CapRow{"FileAtTheCapGainsAKey", TIniFile::kMaxFileSize, "GBP", false}),
+    test::RowName());
+
+// A key written only if unchanged: at the save, under its lock, the file's
+// value of the key (none when missing) is compared with what the program saw
+// when it read the file; the key is written only when they are equal, so what
+// another copy wrote meanwhile stays. Writes made as usual beside it go through.
+struct UnchangedRow {
+    const char* name;
+    std::string atLoad;                // the file when the program read it
+    std::string atSave;                // the file when it saves (another copy may have written it)
+    std::string after;                 // once USD "1,2" is written if unchanged, and arrondir=1 as usual
+};
+
+class WriteIfUnchanged : public IniFileTest, public ::testing::WithParamInterface<UnchangedRow> {};
+
+TEST_P(WriteIfUnchanged, KeepsWhatAnotherCopyWrote) {
+    const UnchangedRow& row = GetParam();
+    Put(File(), row.atLoad);
+    TIniFile ini("Tresilva.ini");
+    const std::optional<std::string> seen =
+        ini.ValueExists(kSection, "USD") ? std::optional(ini.ReadString(kSection, "USD", "")) : std::nullopt;
+    Put(File(), row.atSave);
+    ini.BeginUpdate();
+    ini.WriteStringIfUnchanged(kSection, "USD", "1,2", seen);
+    EXPECT_EQ(ini.ReadString(kSection, "USD", ""), "1,2");  // reads before the save see the write
+    ini.WriteBool(kSection, "arrondir", true);
+    ini.EndUpdate();
+    EXPECT_EQ(Get(File()), row.after);
+    EXPECT_EQ(ini.ReadString(kSection, "USD", "-"), TIniFile("Tresilva.ini").ReadString(kSection, "USD", "-"));
+}
+
+const std::string kHead = "[" + kSectionBytes + "]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, WriteIfUnchanged,
+    ::testing::Values(
+        UnchangedRow{"UnchangedKeyIsWritten", kHead + "USD=abc\n", kHead + "USD=abc\n", kHead + "USD=1,2\narrondir=1\n"},
+        UnchangedRow{"KeyChangedMeanwhileStays", kHead + "USD=1\n", kHead + "USD=3\n", kHead + "USD=3\narrondir=1\n"},
+        UnchangedRow{"MissingKeyStillMissingIsAdded", kHead, kHead, kHead + "USD=1,2\narrondir=1\n"},
+        UnchangedRow{"KeyAddedMeanwhileStays", kHead, kHead + "USD=3\n", kHead + "USD=3\narrondir=1\n"},
+        UnchangedRow{"KeyRemovedMeanwhileStaysRemoved", kHead + "USD=1\n", kHead, kHead + "arrondir=1\n"},
+        UnchangedRow{"FileRemovedMeanwhileIsWrittenAfresh", "", "", "[" + kSectionBytes + "]\r\nUSD=1,2\r\narrondir=1\r\n"},
+        UnchangedRow{"SpellingOfTheLineDoesNotCount", kHead + "usd = 1 \n", kHead + "  Usd=1\n", kHead + "  Usd=1,2\narrondir=1\n"},
+        UnchangedRow{"AnEmptyValueIsNotAMissingKey", kHead + "USD=\n", kHead, kHead + "arrondir=1\n"}),
+    test::RowName());
+
+// Two copies of the program on one file: each changes one rate and writes
+// back the other keys only if unchanged; whichever saves last, both changes
+// are in the file.
+TEST_F(IniFileTest, TwoCopiesKeepEachOthersChanges) {
+    Put(File(), kHead + "USD=1,15455\nGBP=0,70807\n");
+    TIniFile a("Tresilva.ini"), b("Tresilva.ini");
+    const auto save = [](TIniFile& ini, const char* changed, const char* value) {
+        ini.BeginUpdate();
+        for (const char* key : {"USD", "GBP"}) {
+            const std::string loaded = ini.ReadString(kSection, key, "");
+            if (std::string_view(key) == changed) ini.WriteString(kSection, key, value);
+            else ini.WriteStringIfUnchanged(kSection, key, loaded, loaded);
+        }
+        ini.EndUpdate();
+    };
+    save(b, "USD", "1,2");
+    save(a, "GBP", "0,8");
+    EXPECT_EQ(Get(File()), kHead + "USD=1,2\nGBP=0,8\n");
+}
+
+// The check of a write kept only if unchanged and the write itself happen
+// under the save's lock: processes that each add their own marks to one key
+// (retrying when another got there first) never lose a mark that a save
+// reported as written.
+TEST_F(IniFileTest, WritesKeptOnlyIfUnchangedAreAtomicAcrossProcesses) {
+    constexpr int kChildren = 4, kMarks = 12;
+    std::vector<pid_t> children;
+    for (int c = 0; c < kChildren; ++c) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                for (int m = 0; m < kMarks; ++m) {
+                    const std::string mark = "<" + std::to_string(c) + "." + std::to_string(m) + ">";
+                    for (;;) {
+                        TIniFile ini(File().string());
+                        const std::optional<std::string> seen =
+                            ini.ValueExists("A", "marks") ? std::optional(ini.ReadString("A", "marks", "")) : std::nullopt;
+                        ini.WriteStringIfUnchanged("A", "marks", seen.value_or("") + mark, seen);
+                        if (ini.ReadString("A", "marks", "").find(mark) != std::string::npos) break;  // as saved
+                    }
+                }
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string marks = TIniFile(File().string()).ReadString("A", "marks", "");
+    for (int c = 0; c < kChildren; ++c) {
+        for (int m = 0; m < kMarks; ++m) {
+            EXPECT_NE(marks.find("<" + std::to_string(c) + "." + std::to_string(m) + ">"), std::string::npos) << c << "." << m;
+        }
+    }
+    EXPECT_EQ(std::count(marks.begin(), marks.end(), '<'), kChildren * kMarks);
 }
 
 // Large files that are still settings files keep working: a 10 MB value line
@@ -542,6 +859,65 @@ TEST_F(IniFileTest, FilesSavedInUtf8AreReadAndWrittenInUtf8) {
         EXPECT_EQ(ini.ReadString(kSection, "USD", ""), utf8 ? "\xC3\xA9\xE2\x82\xAC\xE2\x98\x83?" : "\xC3\xA9\xE2\x82\xAC??");
     }
 }
+
+// Lines are found whatever their endings and lengths: runs of empty lines of
+// every length (read eight bytes at a time), and lines long enough to be
+// searched for their end rather than looked at byte by byte.
+TEST(IniDocumentLines, EveryEndingAndLength) {
+    for (const std::string ending : {"\n", "\r\n", "\r"}) {
+        for (std::size_t blank = 0; blank < 20; ++blank) {
+            for (const std::size_t length : {1, 31, 32, 33, 100}) {
+                std::string text = "[A]" + ending;
+                for (std::size_t i = 0; i < blank; ++i) text += ending;
+                text += "k=" + std::string(length, 'v') + ending;
+                for (std::size_t i = 0; i < blank; ++i) text += ending;
+                text += "; " + std::string(length, 'c') + ending + "m=" + std::string(length, 'w');
+                const TIniDocument document(text);
+                SCOPED_TRACE(testing::PrintToString(text.substr(0, 60)));
+                EXPECT_EQ(document.Find("A", "k"), std::string(length, 'v'));
+                EXPECT_EQ(document.Find("A", "m"), std::string(length, 'w'));
+                EXPECT_EQ(document.Find("A", "c"), std::nullopt);
+                EXPECT_EQ(document.Bytes(), text);
+            }
+        }
+    }
+}
+
+// Names match under Unicode case folding, also where a character that is not
+// ASCII folds to an ASCII letter (the Kelvin sign to "k", the long s to "s").
+struct FoldRow {
+    const char* name;
+    std::string text;
+    std::string section, key;
+    std::optional<std::string> value;
+};
+using test::PrintTo;
+
+class IniNames : public ::testing::TestWithParam<FoldRow> {};
+
+TEST_P(IniNames, MatchUnderUnicodeCaseFolding) {
+    const FoldRow& row = GetParam();
+    const TIniDocument document(row.text);
+    EXPECT_EQ(document.Find(row.section, row.key), row.value);
+    // A write finds the same line: the text keeps its number of lines.
+    TIniDocument written = document;
+    written.Set(row.section, row.key, "new");
+    const auto lines = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
+    EXPECT_EQ(lines(written.Bytes()), lines(document.Bytes()) + (row.value ? 0 : 1));
+}
+
+const std::string kUtf8Head = "\xEF\xBB\xBF[A]\n";
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, IniNames,
+    ::testing::Values(FoldRow{"AsciiCase", "[A]\nKey=1\n", "a", "kEY", "1"},
+                      FoldRow{"AccentedSectionInWindows1252", "[PROPRI\xC9T\xC9S]\nk=1\n", kSection, "K", "1"},
+                      FoldRow{"KelvinSignAskedAsciiInFile", kUtf8Head + "k=1\n", "A", "\xE2\x84\xAA", "1"},
+                      FoldRow{"AsciiAskedKelvinSignInFile", kUtf8Head + "\xE2\x84\xAA=1\n", "A", "K", "1"},
+                      FoldRow{"LongSAskedAsciiInFile", kUtf8Head + "s=1\n", "A", "\xC5\xBF", "1"},
+                      FoldRow{"KelvinSignSection", "\xEF\xBB\xBF[\xE2\x84\xAA]\nx=1\n", "k", "X", "1"},
+                      FoldRow{"DifferentLetters", kUtf8Head + "k=1\n", "A", "\xC3\xA9", std::nullopt},
+                      FoldRow{"ASemicolonNameIsAComment", "[A]\n;k=1\n", "A", ";k", std::nullopt}),
+    test::RowName());
 
 TEST(IniDocumentEncoding, TheFirstNonAsciiHeaderDecides) {
     struct Row {
