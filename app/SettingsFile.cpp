@@ -1,9 +1,7 @@
 #include "app/SettingsFile.h"
 
-#include <sys/stat.h>
 
 #include <array>
-#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -62,12 +60,6 @@ void WriteSettingsFile(const std::string& fileName, const core::Settings& settin
 // The same test as the settings file's own refusal to write over a place:
 // what a link finally names must be a regular file within the cap. A link
 // that names nothing yet is usable (the save creates its target).
-bool SettingsFileUnusable(const std::string& fileName) {
-    const TIniFile ini(fileName);
-    struct stat st {};
-    if (::lstat(ini.Path().c_str(), &st) != 0) return false;  // nothing there
-    if (::stat(ini.Path().c_str(), &st) != 0) return errno != ENOENT;
-    return !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > TIniFile::kMaxFileSize;
-}
+bool SettingsFileUnusable(const std::string& fileName) { return TIniFile(fileName).Unusable(); }
 
 }  // namespace tresilva
