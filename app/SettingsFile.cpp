@@ -1,6 +1,5 @@
 #include "app/SettingsFile.h"
 
-
 #include <array>
 #include <optional>
 #include <utility>
