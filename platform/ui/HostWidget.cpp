@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QImage>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -48,13 +49,68 @@ QString ShortHint(const std::string& hint) {
 
 }  // namespace
 
+// Qt tells a window's exposure to its QWindow only.
+class HostWidget::ExposureWatch : public QObject {
+public:
+    explicit ExposureWatch(HostWidget& host) : host_(host) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) host_.WindowExposed(static_cast<QWindow*>(watched)->isExposed());
+        return false;
+    }
+
+private:
+    HostWidget& host_;
+};
+
 HostWidget::HostWidget(TWinControl& control, QWidget* parent) : QWidget(parent), control_(&control) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
 }
 
-HostWidget::~HostWidget() = default;
+HostWidget::~HostWidget() {
+    if (watched_ && exposureWatch_) watched_->removeEventFilter(exposureWatch_.get());
+}
+
+void HostWidget::Show(QWidget& widget, const QRect& area) {
+    auto* window = dynamic_cast<HostWidget*>(widget.window());
+    if (!window) {
+        widget.update(area);
+        return;
+    }
+    const QRect inWindow = &widget == window ? area : QRect(widget.mapTo(window, area.topLeft()), area.size());
+    window->shown_ |= inWindow;
+    // Qt repaints and sends each rectangle of a window's changed region on
+    // its own: the bounds make it one. The widget itself is marked too, in
+    // case it paints over what the window does not.
+    window->update(window->shown_);
+    if (&widget != window) widget.update(area);
+}
+
+void HostWidget::WatchExposure() {
+    QWindow* handle = windowHandle();
+    if (!handle || handle == watched_) return;
+    if (!exposureWatch_) exposureWatch_ = std::make_unique<ExposureWatch>(*this);
+    if (watched_) watched_->removeEventFilter(exposureWatch_.get());
+    handle->installEventFilter(exposureWatch_.get());
+    watched_ = handle;
+}
+
+void HostWidget::WindowExposed(bool exposed) {
+    if (exposed == exposed_) return;
+    exposed_ = exposed;
+    CallGuarded([&] {
+        // A handler may free controls: each host is looked up again.
+        const QList<QPointer<HostWidget>> hosts = [this] {
+            QList<QPointer<HostWidget>> all{this};
+            for (HostWidget* child : findChildren<HostWidget*>()) all.push_back(child);
+            return all;
+        }();
+        for (const QPointer<HostWidget>& host : hosts) {
+            if (host && host->control_) host->control_->ShowingChanged(exposed && host->isVisible());
+        }
+    });
+}
 
 bool HostWidget::Alive(TControl* control) const {
     if (!control_ || !control) return false;
@@ -197,6 +253,8 @@ void HostWidget::mouseMoveEvent(QMouseEvent* event) {
 
 bool HostWidget::event(QEvent* event) {
     // Qt also sends these to every child when their window shows or hides.
+    if (event->type() == QEvent::UpdateRequest) shown_ = QRect();  // the paint that shows them
+    if (event->type() == QEvent::Show && isWindow()) WatchExposure();
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
         const bool showing = event->type() == QEvent::Show;
         CallGuarded([&] {
