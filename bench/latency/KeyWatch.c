@@ -7,10 +7,13 @@
  * each target in turn (the order alternating round by round), it runs
  * `xdotool key KEY` on the target's display and measures, on its own
  * monotonic clock, from the arrival of the key's press event (it watches the
- * window's key presses too) to the first XDamage report inside the area
- * X Y W H of the window (its client coordinates). Both events come through
- * the same server, so what is measured is the program's own time: event
- * handling, painting, putting the pixels on the screen.
+ * window's key presses too) to the arrival of the first XDamage report inside
+ * the area X Y W H of the window (its client coordinates) after which the
+ * area's pixels differ from those before the press (a report that changes
+ * nothing there, as a window repainting a larger rectangle sends, does not
+ * count). Both events come through the same server, so what is measured is
+ * the program's own time: event handling, painting, putting the pixels on
+ * the screen.
  *
  * Output: one line per press "LABEL KEY MS", then per key the median of each
  * target and the ratio of the first target's median to each other one's
@@ -19,6 +22,7 @@
  */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <spawn.h>
@@ -79,9 +83,20 @@ static pid_t run_xdotool(Target* t, const char* key) {
     return posix_spawnp(&pid, "xdotool", NULL, NULL, args, envp) == 0 ? pid : -1;
 }
 
-/* One press: milliseconds from the press event to the first damage in the area. */
+static XImage* grab(Target* t) { return XGetImage(t->dpy, t->win, t->x, t->y, (unsigned)t->w, (unsigned)t->h, AllPlanes, ZPixmap); }
+
+static int differs(XImage* a, XImage* b) {
+    if (!a || !b) return 1;
+    for (int y = 0; y < a->height; ++y)
+        for (int x = 0; x < a->width; ++x)
+            if (XGetPixel(a, x, y) != XGetPixel(b, x, y)) return 1;
+    return 0;
+}
+
+/* One press: milliseconds from the press event to the damage that changed the area. */
 static double measure(Target* t, const char* key) {
     drain(t);
+    XImage* before = grab(t);
     pid_t pid = run_xdotool(t, key);
     if (pid < 0) {
         perror("xdotool");
@@ -97,8 +112,12 @@ static double measure(Target* t, const char* key) {
             if (e.type == t->damage_event + XDamageNotify && pressed >= 0) {
                 XDamageNotifyEvent* d = (XDamageNotifyEvent*)&e;
                 const XRectangle a = d->area;
-                if (a.x < t->x + t->w && a.x + a.width > t->x && a.y < t->y + t->h && a.y + a.height > t->y)
-                    shown = now_ms();
+                if (a.x < t->x + t->w && a.x + a.width > t->x && a.y < t->y + t->h && a.y + a.height > t->y) {
+                    const double arrived = now_ms();
+                    XImage* now = grab(t);
+                    if (differs(before, now)) shown = arrived;
+                    if (now) XDestroyImage(now);
+                }
             }
         }
         if (shown >= 0) break;
@@ -107,6 +126,7 @@ static double measure(Target* t, const char* key) {
     }
     int status;
     waitpid(pid, &status, 0);
+    if (before) XDestroyImage(before);
     if (shown < 0 || pressed < 0) {
         fprintf(stderr, "%s %s: nothing shown within 2 s\n", t->label, key);
         return 2000;

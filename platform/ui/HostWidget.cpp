@@ -73,6 +73,10 @@ HostWidget::~HostWidget() {
 }
 
 void HostWidget::Show(QWidget& widget, const QRect& area) {
+    if (auto* host = dynamic_cast<HostWidget*>(&widget); host && host->control_) {
+        const TRect client = host->control_->ClientBounds();
+        host->stale_ += area.translated(-client.Left, -client.Top);
+    }
     auto* window = dynamic_cast<HostWidget*>(widget.window());
     if (!window) {
         widget.update(area);
@@ -156,14 +160,20 @@ void HostWidget::paintEvent(QPaintEvent* event) {
         if (std::abs(ratio - std::round(ratio)) < 1e-6) {
             // Each pixel becomes a square of whole device pixels: sharp and even.
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            for (const QRect& r : event->region()) {
-                const QRect source = r.translated(-origin).intersected(bounds);
-                if (!source.isEmpty()) painter.drawImage(source.topLeft() + origin, ToQImage(surface, source));
+            if (painted_.size() != bounds.size()) {
+                painted_ = QImage(bounds.size(), QImage::Format_RGB32);
+                stale_ = QRegion(bounds);
             }
+            const QRegion wanted = event->region().translated(-origin) & bounds;
+            for (const QRect& r : wanted & stale_) CopyToQImage(surface, r, painted_);
+            stale_ -= wanted;
+            for (const QRect& r : wanted) painter.drawImage(r.topLeft() + origin, painted_, r);
             return;
         }
         // A fractional factor: each device pixel is made from the surface directly
-        // and put in place one to one.
+        // and put in place one to one (no kept copy).
+        painted_ = QImage();
+        stale_ = QRegion();
         const QPointF surfaceAt = toDevice.map(QPointF(origin));
         painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
         for (const QRect& r : event->region()) {

@@ -3,7 +3,9 @@
 // It shows the control's surface and routes the mouse, the pointer shape and
 // hints to the topmost visible, enabled windowless child under the pointer,
 // else to the control itself. Every callback catches at this boundary.
+#include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 
@@ -56,6 +58,11 @@ private:
     TControl* pressed_ = nullptr;
     bool clickPending_ = false;
     QRect shown_;  // a window's areas shown since its last paint, in its coordinates
+    // The surface as last painted, in Qt's format, and what changed in it
+    // since (surface coordinates): a paint converts only that, so the parts
+    // of a window repainted to make one rectangle cost a plain copy.
+    QImage painted_;
+    QRegion stale_;
     bool exposed_ = true;
     std::unique_ptr<ExposureWatch> exposureWatch_;
     QPointer<QWindow> watched_;
