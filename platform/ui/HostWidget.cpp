@@ -92,7 +92,7 @@ void HostWidget::Show(QWidget& widget, const QRect& area) {
 }
 
 void HostWidget::WatchExposure() {
-    QWindow* handle = windowHandle();
+    QWindow* handle = window()->windowHandle();
     if (!handle || handle == watched_) return;
     if (!exposureWatch_) exposureWatch_ = std::make_unique<ExposureWatch>(*this);
     if (watched_) watched_->removeEventFilter(exposureWatch_.get());
@@ -104,15 +104,7 @@ void HostWidget::WindowExposed(bool exposed) {
     if (exposed == exposed_) return;
     exposed_ = exposed;
     CallGuarded([&] {
-        // A handler may free controls: each host is looked up again.
-        const QList<QPointer<HostWidget>> hosts = [this] {
-            QList<QPointer<HostWidget>> all{this};
-            for (HostWidget* child : findChildren<HostWidget*>()) all.push_back(child);
-            return all;
-        }();
-        for (const QPointer<HostWidget>& host : hosts) {
-            if (host && host->control_) host->control_->ShowingChanged(exposed && host->isVisible());
-        }
+        if (control_) control_->ShowingChanged(exposed && isVisible());
     });
 }
 
@@ -264,7 +256,7 @@ void HostWidget::mouseMoveEvent(QMouseEvent* event) {
 bool HostWidget::event(QEvent* event) {
     // Qt also sends these to every child when their window shows or hides.
     if (event->type() == QEvent::UpdateRequest) shown_ = QRect();  // the paint that shows them
-    if (event->type() == QEvent::Show && isWindow()) WatchExposure();
+    if (event->type() == QEvent::Show) WatchExposure();  // each host hears its window
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
         const bool showing = event->type() == QEvent::Show;
         CallGuarded([&] {

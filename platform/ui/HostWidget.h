@@ -30,9 +30,9 @@ public:
     static void Show(QWidget& widget, const QRect& area);
 
     // The window came into view or went out of it (on another virtual
-    // desktop, or wholly covered where the window system says so): its
-    // controls and their children hear it as showing or not, so what moves
-    // stops while nobody can see it.
+    // desktop, or wholly covered where the window system says so): the
+    // control hears it as showing or not, so what moves stops while nobody
+    // can see it. Every host watches its own window's expose events.
     void WindowExposed(bool exposed);
 
 protected:

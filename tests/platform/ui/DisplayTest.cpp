@@ -252,7 +252,7 @@ void PumpEvents() {
 }
 
 // Out of view (another virtual desktop) Qt sends the window no hide, only an
-// expose event saying it is not exposed: its controls hear it as hidden.
+// expose event saying it is not exposed: each control hears it as hidden.
 TEST(WindowExposureTest, ControlsHearTheirWindowGoOutOfViewAndBack) {
     Host window(60, 30, clWhite);
     ShowingProbe shown, hidden;
@@ -264,11 +264,13 @@ TEST(WindowExposureTest, ControlsHearTheirWindowGoOutOfViewAndBack) {
     PumpEvents();
     shown.heard.clear();
     hidden.heard.clear();
-    auto* host = dynamic_cast<HostWidget*>(window.Widget());
-    ASSERT_NE(host, nullptr);
-    host->WindowExposed(false);
-    host->WindowExposed(false);  // no news: nothing heard
-    host->WindowExposed(true);
+    for (ShowingProbe* probe : {&shown, &hidden}) {
+        auto* host = dynamic_cast<HostWidget*>(probe->Widget());
+        ASSERT_NE(host, nullptr);
+        host->WindowExposed(false);
+        host->WindowExposed(false);  // no news: nothing heard
+        host->WindowExposed(true);
+    }
     EXPECT_EQ(shown.heard, (std::vector<bool>{false, true}));
     EXPECT_EQ(hidden.heard, (std::vector<bool>{false, false}));  // back in view, still hidden
     window.Widget()->hide();
