@@ -13,6 +13,7 @@
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/CloseKeystroke.h"
 #include "platform/ui/ErrorDisplay.h"
+#include "platform/ui/KeyRepeat.h"
 #include "platform/ui/StartupProbe.h"
 
 namespace tresilva {
@@ -87,6 +88,7 @@ void TApplication::Initialize() {
         QCoreApplication::instance()->installEventFilter(qt_->sessionEnd.get());
     }
     InstallCloseKeystroke();
+    InstallKeyRepeat();
     InstallFrenchTranslations();
     InstallStartupProbe();
     SetExceptionHandler([this](const std::exception& error) { ShowException(error); });

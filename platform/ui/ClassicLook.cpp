@@ -48,23 +48,37 @@ void ApplyClassicLook(QWidget& widget) {
 
 QImage ToQImage(const TBitmap& bitmap) { return ToQImage(bitmap, QRect(0, 0, bitmap.Width(), bitmap.Height())); }
 
+namespace {
+
+// Every frame of an animation passes here: one tight loop the compiler can
+// vectorise (the rows never overlap), not a call per row for the line.
+void ConvertRows(const TBitmap& bitmap, const QRect& from, QImage& image, const QPoint& to) {
+    const int width = from.width();
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* __restrict row = reinterpret_cast<QRgb*>(image.bits()) + to.y() * stride + to.x();
+    for (int y = 0; y < from.height(); ++y, row += stride) {
+        const std::uint32_t* __restrict source = bitmap.Row(from.top() + y) + from.left();
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t c = source[x];  // 0x00BBGGRR
+            row[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        }
+    }
+}
+
+}  // namespace
+
 QImage ToQImage(const TBitmap& bitmap, const QRect& area) {
     const QRect r = area.intersected(QRect(0, 0, bitmap.Width(), bitmap.Height()));
     if (r.isEmpty()) return QImage();
     QImage image(r.size(), QImage::Format_RGB32);
-    // Every frame of an animation passes here: one tight loop the compiler can
-    // vectorise (the rows never overlap), not a call per row for the line.
-    const int width = r.width();
-    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    QRgb* __restrict to = reinterpret_cast<QRgb*>(image.bits());
-    for (int y = 0; y < r.height(); ++y, to += stride) {
-        const std::uint32_t* __restrict from = bitmap.Row(r.top() + y) + r.left();
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t c = from[x];  // 0x00BBGGRR
-            to[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-        }
-    }
+    ConvertRows(bitmap, r, image, QPoint(0, 0));
     return image;
+}
+
+void CopyToQImage(const TBitmap& bitmap, const QRect& area, QImage& image) {
+    const QRect r = area.intersected(QRect(0, 0, bitmap.Width(), bitmap.Height())).intersected(image.rect());
+    if (r.isEmpty() || image.format() != QImage::Format_RGB32) return;
+    ConvertRows(bitmap, r, image, r.topLeft());
 }
 
 QImage MaskedImage(const TBitmap& bitmap, int left, int width, TColor transparent) {

@@ -27,6 +27,9 @@ void ApplyClassicLook(QWidget& widget);
 QImage ToQImage(const TBitmap& bitmap);
 // The same for an area of the bitmap (clipped to it).
 QImage ToQImage(const TBitmap& bitmap, const QRect& area);
+// Converts an area of the bitmap into the same place of `image`, an
+// RGB32 image of at least the bitmap's size (a kept copy brought up to date).
+void CopyToQImage(const TBitmap& bitmap, const QRect& area, QImage& image);
 // A part of a bitmap as an image whose pixels of `transparent` are see-through.
 QImage MaskedImage(const TBitmap& bitmap, int left, int width, TColor transparent);
 

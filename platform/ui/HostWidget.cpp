@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QImage>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -48,13 +49,64 @@ QString ShortHint(const std::string& hint) {
 
 }  // namespace
 
+// Qt tells a window's exposure to its QWindow only.
+class HostWidget::ExposureWatch : public QObject {
+public:
+    explicit ExposureWatch(HostWidget& host) : host_(host) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) host_.WindowExposed(static_cast<QWindow*>(watched)->isExposed());
+        return false;
+    }
+
+private:
+    HostWidget& host_;
+};
+
 HostWidget::HostWidget(TWinControl& control, QWidget* parent) : QWidget(parent), control_(&control) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
 }
 
-HostWidget::~HostWidget() = default;
+HostWidget::~HostWidget() {
+    if (watched_ && exposureWatch_) watched_->removeEventFilter(exposureWatch_.get());
+}
+
+void HostWidget::Show(QWidget& widget, const QRect& area) {
+    if (auto* host = dynamic_cast<HostWidget*>(&widget); host && host->control_) {
+        const TRect client = host->control_->ClientBounds();
+        host->stale_ += area.translated(-client.Left, -client.Top);
+    }
+    auto* window = dynamic_cast<HostWidget*>(widget.window());
+    if (!window) {
+        widget.update(area);
+        return;
+    }
+    const QRect inWindow = &widget == window ? area : QRect(widget.mapTo(window, area.topLeft()), area.size());
+    window->shown_ |= inWindow;
+    // Qt repaints and sends each rectangle of a window's changed region on
+    // its own: the bounds make it one. The widget itself is marked too, in
+    // case it paints over what the window does not.
+    window->update(window->shown_);
+    if (&widget != window) widget.update(area);
+}
+
+void HostWidget::WatchExposure() {
+    QWindow* handle = window()->windowHandle();
+    if (!handle || handle == watched_) return;
+    if (!exposureWatch_) exposureWatch_ = std::make_unique<ExposureWatch>(*this);
+    if (watched_) watched_->removeEventFilter(exposureWatch_.get());
+    handle->installEventFilter(exposureWatch_.get());
+    watched_ = handle;
+}
+
+void HostWidget::WindowExposed(bool exposed) {
+    if (exposed == exposed_) return;
+    exposed_ = exposed;
+    CallGuarded([&] {
+        if (control_) control_->ShowingChanged(exposed && isVisible());
+    });
+}
 
 bool HostWidget::Alive(TControl* control) const {
     if (!control_ || !control) return false;
@@ -100,14 +152,20 @@ void HostWidget::paintEvent(QPaintEvent* event) {
         if (std::abs(ratio - std::round(ratio)) < 1e-6) {
             // Each pixel becomes a square of whole device pixels: sharp and even.
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            for (const QRect& r : event->region()) {
-                const QRect source = r.translated(-origin).intersected(bounds);
-                if (!source.isEmpty()) painter.drawImage(source.topLeft() + origin, ToQImage(surface, source));
+            if (painted_.size() != bounds.size()) {
+                painted_ = QImage(bounds.size(), QImage::Format_RGB32);
+                stale_ = QRegion(bounds);
             }
+            const QRegion wanted = event->region().translated(-origin) & bounds;
+            for (const QRect& r : wanted & stale_) CopyToQImage(surface, r, painted_);
+            stale_ -= wanted;
+            for (const QRect& r : wanted) painter.drawImage(r.topLeft() + origin, painted_, r);
             return;
         }
         // A fractional factor: each device pixel is made from the surface directly
-        // and put in place one to one.
+        // and put in place one to one (no kept copy).
+        painted_ = QImage();
+        stale_ = QRegion();
         const QPointF surfaceAt = toDevice.map(QPointF(origin));
         painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
         for (const QRect& r : event->region()) {
@@ -197,6 +255,8 @@ void HostWidget::mouseMoveEvent(QMouseEvent* event) {
 
 bool HostWidget::event(QEvent* event) {
     // Qt also sends these to every child when their window shows or hides.
+    if (event->type() == QEvent::UpdateRequest) shown_ = QRect();  // the paint that shows them
+    if (event->type() == QEvent::Show) WatchExposure();  // each host hears its window
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
         const bool showing = event->type() == QEvent::Show;
         CallGuarded([&] {

@@ -3,7 +3,11 @@
 // It shows the control's surface and routes the mouse, the pointer shape and
 // hints to the topmost visible, enabled windowless child under the pointer,
 // else to the control itself. Every callback catches at this boundary.
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
 #include <QWidget>
+#include <memory>
 
 namespace tresilva {
 
@@ -18,6 +22,18 @@ public:
     TWinControl* Control() const { return control_; }
     // The control is going away: stop calling it.
     void Detach() { control_ = nullptr; }
+
+    // Puts an area of a widget of this window on the screen at the next
+    // paint. What a window shows between two paints goes out as one
+    // rectangle, their bounds: one transfer of pixels for a key that changes
+    // twenty controls, not twenty.
+    static void Show(QWidget& widget, const QRect& area);
+
+    // The window came into view or went out of it (on another virtual
+    // desktop, or wholly covered where the window system says so): the
+    // control hears it as showing or not, so what moves stops while nobody
+    // can see it. Every host watches its own window's expose events.
+    void WindowExposed(bool exposed);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,10 +50,22 @@ private:
     // Still one of ours (a pressed child may have been freed since)?
     bool Alive(TControl* control) const;
     void UpdateCursor(TControl* target);
+    void WatchExposure();
+
+    class ExposureWatch;
 
     TWinControl* control_;
     TControl* pressed_ = nullptr;
     bool clickPending_ = false;
+    QRect shown_;  // a window's areas shown since its last paint, in its coordinates
+    // The surface as last painted, in Qt's format, and what changed in it
+    // since (surface coordinates): a paint converts only that, so the parts
+    // of a window repainted to make one rectangle cost a plain copy.
+    QImage painted_;
+    QRegion stale_;
+    bool exposed_ = true;
+    std::unique_ptr<ExposureWatch> exposureWatch_;
+    QPointer<QWindow> watched_;
 };
 
 }  // namespace tresilva

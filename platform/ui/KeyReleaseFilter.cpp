@@ -1,9 +1,20 @@
 #include "platform/ui/KeyReleaseFilter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace tresilva {
+
+namespace {
+
+std::atomic<TKeyRepeat> windowSystemRepeat{TKeyRepeat::UnmarkedPairs};
+
+}  // namespace
+
+void KeyReleaseFilter::SetWindowSystemRepeat(TKeyRepeat repeat) { windowSystemRepeat = repeat; }
+
+TKeyRepeat KeyReleaseFilter::WindowSystemRepeat() { return windowSystemRepeat; }
 
 std::vector<TKeyStroke> KeyReleaseFilter::Press(const TKeyStroke& press) {
     std::vector<TKeyStroke> real;
@@ -17,12 +28,14 @@ std::vector<TKeyStroke> KeyReleaseFilter::Press(const TKeyStroke& press) {
 }
 
 std::vector<TKeyStroke> KeyReleaseFilter::Release(const TKeyStroke& release) {
-    if (release.autoRepeat) return {};
+    // Where the server sends no release while a key is held, a mark is Qt's
+    // guess from a quick next press: a real second stroke.
+    if (release.autoRepeat && repeat_ != TKeyRepeat::PressesOnly) return {};
     const auto down = std::find(down_.begin(), down_.end(), release.id);
     if (down == down_.end()) return {};  // pressed in another window
     down_.erase(down);
     waiting_.push_back(release);
-    if (release.time != 0) return {};
+    if (repeat_ == TKeyRepeat::UnmarkedPairs && release.time != 0) return {};
     return TakeWaiting();
 }
 

@@ -284,7 +284,7 @@ void TWinControl::InvalidateRect(const TRect& area) {
     display_->pending += ToQRect(a);
     if (QWidget* w = display_->widget) {
         const TRect client = ClientBounds();
-        w->update(ToQRect(Offset(a, client.Left, client.Top)));
+        HostWidget::Show(*w, ToQRect(Offset(a, client.Left, client.Top)));
     }
 }
 
@@ -305,7 +305,7 @@ void TWinControl::ShowArea(const TRect& area) {
     QWidget* w = display_->widget;
     if (!w) return;
     const TRect client = ClientBounds();
-    w->update(ToQRect(Offset(area, client.Left, client.Top)));
+    HostWidget::Show(*w, ToQRect(Offset(area, client.Left, client.Top)));
 }
 
 void TWinControl::Invalidate() {

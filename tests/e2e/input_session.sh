@@ -3,6 +3,8 @@
 #  - with a window manager (openbox): four clicks on the keys 1, 0, 0, 0 at 150 ms
 #    give "1000"; Backspace held for two seconds on "123456789" leaves "12345678",
 #    three times in a row at the server's usual repeat rate and three at a fast one;
+#    keys sent 1 ms apart by a script each count: "1122334455" typed reads so, and
+#    four Backspaces then read "112233";
 #    an overflow's error box closed with Enter stays closed;
 #  - without a window manager: Alt+F4 closes the rates dialog.
 # The display is read from the screen: its pixels are compared with reference
@@ -90,11 +92,11 @@ display_is() {  # text
   [ "$(compare -metric AE "$work/now.png" "$ref" null: 2>&1)" = 0 ]
 }
 make_references() {  # the texts the checks read, drawn on this server
-  "$reference" "$work/refs" 0 1000 123456789 12345678 > "$work/reference.log" 2>&1 \
+  "$reference" "$work/refs" 0 1000 123456789 12345678 1122334455 112233 > "$work/reference.log" 2>&1 \
     || { cat "$work/reference.log"; echo "FAIL: no reference pictures"; exit 1; }
 }
 
-# E2E_CHECKS="clicks held overflow config altf4" runs only those (all by default).
+# E2E_CHECKS="clicks held fast overflow config altf4" runs only those (all by default).
 wanted() { [ -z "${E2E_CHECKS:-}" ] || [[ " $E2E_CHECKS " == *" $1 "* ]]; }
 
 verdict() {  # name, status
@@ -153,6 +155,28 @@ if wanted held; then
   check_held_backspace fast '200 50'
   verdict "Backspace held 2 s on 123456789 reads 12345678, 3 of 3 (repeat after 200 ms, 50/s)" $?
   xset r rate 660 25
+fi
+
+# Quick strokes of one key are not a held key: a release followed a millisecond
+# later by a press of the same key still counts (Backspace acts on its release).
+check_fast_keys() {
+  start_app
+  focus_main
+  local status=0
+  xdotool key Delete
+  poll 5 display_is 0 || status=1
+  xdotool type --delay 1 1122334455
+  poll 5 display_is 1122334455 || { echo "typed 1 ms apart: not 1122334455"; status=1; }
+  xdotool key --delay 1 BackSpace BackSpace BackSpace BackSpace
+  poll 5 display_is 112233 || { echo "four Backspaces 1 ms apart: not 112233"; status=1; }
+  sleep 0.5  # and it stays so
+  display_is 112233 || status=1
+  [ $status = 0 ] || cp "$work/now.png" "$shots/input-06-fast-keys.png"
+  stop_app
+  return $status
+}
+if wanted fast; then
+  check_fast_keys; verdict "keys 1 ms apart each count: 1122334455, then four Backspaces 112233" $?
 fi
 
 error_boxes() {  # ids of visible windows titled "Tresilva 99" other than the main window

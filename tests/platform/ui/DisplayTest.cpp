@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/ui/ErrorDisplay.h"
+#include "platform/ui/HostWidget.h"
 #include "tests/platform/ui/Probes.h"
 
 namespace tresilva::test {
@@ -230,6 +232,83 @@ TEST_F(DisplayTest, ErrorsInHandlersStopAtTheBoundary) {
     a.SetOnClick(nullptr);
     ClickAt(3, 3);
     EXPECT_EQ(log.back(), "a up 3,3");
+}
+
+// A windowed control that notes whether it is told it shows.
+class ShowingProbe : public Host {
+public:
+    ShowingProbe() : Host(10, 10, clRed) {}
+    std::vector<bool> heard;
+
+protected:
+    void ShowingChanged(bool showing) override { heard.push_back(showing); }
+};
+
+void PumpEvents() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Out of view (another virtual desktop) Qt sends the window no hide, only an
+// expose event saying it is not exposed: each control hears it as hidden.
+TEST(WindowExposureTest, ControlsHearTheirWindowGoOutOfViewAndBack) {
+    Host window(60, 30, clWhite);
+    ShowingProbe shown, hidden;
+    shown.SetParent(&window);
+    hidden.SetParent(&window);
+    hidden.Hide();
+    window.Realise();
+    window.Widget()->show();
+    PumpEvents();
+    shown.heard.clear();
+    hidden.heard.clear();
+    for (ShowingProbe* probe : {&shown, &hidden}) {
+        auto* host = dynamic_cast<HostWidget*>(probe->Widget());
+        ASSERT_NE(host, nullptr);
+        host->WindowExposed(false);
+        host->WindowExposed(false);  // no news: nothing heard
+        host->WindowExposed(true);
+    }
+    EXPECT_EQ(shown.heard, (std::vector<bool>{false, true}));
+    EXPECT_EQ(hidden.heard, (std::vector<bool>{false, false}));  // back in view, still hidden
+    window.Widget()->hide();
+}
+
+// The areas Qt is asked to paint on a widget.
+class PaintedRegion : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// Two controls far apart change in one event: the window sends one rectangle
+// to the screen, their bounds, so the window repaints the gap between them too.
+TEST(WindowExposureTest, WhatAWindowShowsBetweenTwoPaintsGoesOutAsOneRectangle) {
+    Host window(100, 40, clWhite);
+    Host left(10, 10, clRed), right(10, 10, clRed);
+    left.SetParent(&window);
+    right.SetParent(&window);
+    right.SetBounds(80, 25, 10, 10);
+    window.Realise();
+    window.Widget()->show();
+    PumpEvents();
+    PaintedRegion region;
+    window.Widget()->installEventFilter(&region);
+    left.Repaint();
+    right.Repaint();
+    PumpEvents();
+    EXPECT_TRUE(region.painted.contains(QPoint(50, 20))) << region.painted.boundingRect().width();
+    // The next paint starts afresh: only what it shows.
+    region.painted = QRegion();
+    left.Repaint();
+    PumpEvents();
+    EXPECT_FALSE(region.painted.contains(QPoint(50, 20)));
+    window.Widget()->hide();
 }
 
 }  // namespace
