@@ -159,7 +159,7 @@ TAccessibleInfo TControl::Accessible() const {
     TAccessibleInfo info;
     info.role = accessibleRole_ != TAccessibleRole::None ? accessibleRole_ : DefaultAccessibleRole();
     const std::string caption = AccessibleCaption(caption_);
-    const std::string shortHint = hint_.substr(0, hint_.find('|'));
+    const std::string shortHint = ShortHint();
     const bool textRole = info.role == TAccessibleRole::StaticText || info.role == TAccessibleRole::ReadOnlyText;
     if (!accessibleName_.empty()) info.name = accessibleName_;
     else if (textRole || info.role == TAccessibleRole::Window) info.name = caption.empty() ? shortHint : caption;
