@@ -149,6 +149,8 @@ void TControl::SetCaption(const std::string& value) {
     NotifyAccessible(*this, TAccessibleChange::Text);
 }
 
+std::string TControl::ShortHint() const { return hint_.substr(0, hint_.find('|')); }
+
 // --- accessibility ------------------------------------------------------------------
 
 TAccessibleRole TControl::DefaultAccessibleRole() const {
