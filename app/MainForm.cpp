@@ -54,6 +54,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     DefineMethod("FormCreate", TNotifyEvent([this](TObject* s) { FormCreate(s); }));
     DefineMethod("FormShow", TNotifyEvent([this](TObject* s) { FormShow(s); }));
     DefineMethod("FormClose", TCloseEvent([this](TObject* s, TCloseAction& a) { FormClose(s, a); }));
+    DefineMethod("FormKeyDown",
+                 TKeyEvent([this](TObject* s, std::uint16_t& k, TShiftState sh) { FormKeyDown(s, k, sh); }));
     DefineMethod("FormKeyPress", TKeyPressEvent([this](TObject* s, char& k) { FormKeyPress(s, k); }));
     DefineMethod("FormKeyUp",
                  TKeyEvent([this](TObject* s, std::uint16_t& k, TShiftState sh) { FormKeyUp(s, k, sh); }));
@@ -103,7 +105,6 @@ void TForm1::Loaded() {
     }
     for (int d = 0; d <= 9; ++d) keys_[d] = &Find<TBmpTransparent>(Indexed("T", d));
     keys_[10] = &Find<TBmpTransparent>("TP");
-    SetOnKeyDown([this](TObject* s, std::uint16_t& k, TShiftState sh) { FormKeyDown(s, k, sh); });
 
     // What a reader hears: the layout names the currencies in their labels only.
     cadran_->SetAccessibleRole(TAccessibleRole::ReadOnlyText);
@@ -221,6 +222,9 @@ void TForm1::ApplySettings() {
 // --- keys and clicks ---
 
 void TForm1::FormKeyPress(TObject*, char& key) { converter_->FormKeyPress(key); }
+
+// The form's key codes go to the converter as they are.
+static_assert(vk::kBackspace == core::kKeyBackspace && vk::kDelete == core::kKeyDelete);
 
 void TForm1::FormKeyUp(TObject*, std::uint16_t& key, TShiftState) { converter_->FormKeyUp(key); }
 

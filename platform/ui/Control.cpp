@@ -149,6 +149,8 @@ void TControl::SetCaption(const std::string& value) {
     NotifyAccessible(*this, TAccessibleChange::Text);
 }
 
+std::string TControl::ShortHint() const { return hint_.substr(0, hint_.find('|')); }
+
 // --- accessibility ------------------------------------------------------------------
 
 TAccessibleRole TControl::DefaultAccessibleRole() const {
@@ -159,7 +161,7 @@ TAccessibleInfo TControl::Accessible() const {
     TAccessibleInfo info;
     info.role = accessibleRole_ != TAccessibleRole::None ? accessibleRole_ : DefaultAccessibleRole();
     const std::string caption = AccessibleCaption(caption_);
-    const std::string shortHint = hint_.substr(0, hint_.find('|'));
+    const std::string shortHint = ShortHint();
     const bool textRole = info.role == TAccessibleRole::StaticText || info.role == TAccessibleRole::ReadOnlyText;
     if (!accessibleName_.empty()) info.name = accessibleName_;
     else if (textRole || info.role == TAccessibleRole::Window) info.name = caption.empty() ? shortHint : caption;

@@ -98,6 +98,8 @@ public:
 
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& value) { hint_ = value; }
+    // What the hint shows over the control and names it by: the text before a "|" (all of it without one).
+    std::string ShortHint() const;
     bool ShowHint() const { return showHint_; }
     // Clears ParentShowHint.
     void SetShowHint(bool value);

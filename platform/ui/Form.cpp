@@ -1,15 +1,10 @@
 #include "platform/ui/Form.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -17,221 +12,12 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/ErrorDisplay.h"
-#include "platform/ui/HostWidget.h"
-#include "platform/ui/KeyReleaseFilter.h"
+#include "platform/ui/FormWidget.h"
 #include "platform/ui/Properties.h"
 #include "platform/ui/Reader.h"
-#include "platform/ui/StdControl.h"
+#include "platform/ui/TabChain.h"
 
 namespace tresilva {
-
-namespace {
-
-TShiftState ShiftOf(Qt::KeyboardModifiers mods) {
-    TShiftState s = 0;
-    if (mods & Qt::ShiftModifier) s |= ssShift;
-    if (mods & Qt::AltModifier) s |= ssAlt;
-    if (mods & Qt::ControlModifier) s |= ssCtrl;
-    return s;
-}
-
-// The typed character of a key press, as the form's OnKeyPress gets it; 0 for none.
-char CharOf(const QKeyEvent& event) {
-    switch (event.key()) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        default: break;
-    }
-    const QString text = event.text();
-    if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127) {
-        return static_cast<char>(text[0].unicode());
-    }
-    return 0;
-}
-
-// The windowed controls that take the focus, in tab order, depth first.
-void CollectTabChain(const TWinControl& container, std::vector<QWidget*>& chain) {
-    std::vector<TStdControl*> children;
-    for (int i = 0; i < container.ControlCount(); ++i) {
-        if (auto* c = dynamic_cast<TStdControl*>(container.Controls(i))) children.push_back(c);
-    }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const TStdControl* a, const TStdControl* b) { return a->TabOrder() < b->TabOrder(); });
-    for (TStdControl* c : children) {
-        if (!c->Visible() || !c->Enabled()) continue;
-        if (c->CanFocus()) {
-            if (c->TabStop() && c->Widget()) chain.push_back(c->Widget());
-        } else {
-            CollectTabChain(*c, chain);
-        }
-    }
-}
-
-}  // namespace
-
-std::uint16_t VirtualKeyOf(int key, unsigned modifiers) {
-    const bool keypad = (modifiers & Qt::KeypadModifier) != 0;
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<std::uint16_t>((keypad ? 96 : 48) + (key - Qt::Key_0));
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::uint16_t>(65 + (key - Qt::Key_A));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::uint16_t>(vk::kF1 + (key - Qt::Key_F1));
-    switch (key) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab: return 9;
-        case Qt::Key_Clear: return 12;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr: return 18;
-        case Qt::Key_Pause: return 19;
-        case Qt::Key_CapsLock: return 20;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return vk::kLeft;
-        case Qt::Key_Up: return vk::kUp;
-        case Qt::Key_Right: return vk::kRight;
-        case Qt::Key_Down: return vk::kDown;
-        case Qt::Key_Print: return 44;
-        case Qt::Key_Insert: return vk::kInsert;
-        case Qt::Key_Delete: return vk::kDelete;
-        case Qt::Key_Meta: return 91;
-        case Qt::Key_Menu: return vk::kMenu;
-        case Qt::Key_Asterisk: return keypad ? 106 : 0;
-        case Qt::Key_Plus: return keypad ? 107 : 187;
-        case Qt::Key_Minus: return keypad ? 109 : 189;
-        case Qt::Key_Period: return keypad ? 110 : 190;
-        case Qt::Key_Comma: return keypad ? 110 : 188;
-        case Qt::Key_Slash: return keypad ? 111 : 191;
-        case Qt::Key_NumLock: return 144;
-        case Qt::Key_ScrollLock: return 145;
-        case Qt::Key_Semicolon: return 186;
-        case Qt::Key_Equal: return 187;
-        case Qt::Key_QuoteLeft: return 192;
-        case Qt::Key_BracketLeft: return 219;
-        case Qt::Key_Backslash: return 220;
-        case Qt::Key_BracketRight: return 221;
-        case Qt::Key_Apostrophe: return 222;
-        default: return 0;
-    }
-}
-
-namespace {
-
-TKeyStroke StrokeOf(const QKeyEvent& event) {
-    TKeyStroke stroke;
-    stroke.id = event.nativeScanCode() != 0 ? event.nativeScanCode() : static_cast<std::uint32_t>(event.key());
-    stroke.time = event.timestamp();
-    stroke.autoRepeat = event.isAutoRepeat();
-    stroke.key = event.key();
-    stroke.modifiers = static_cast<unsigned>(event.modifiers().toInt());
-    return stroke;
-}
-
-}  // namespace
-
-// The display side of a form: its client area. Keys go to the form's key
-// events, releases through the key-release rules; a close request goes
-// through Close and never closes by itself.
-class FormWidget : public HostWidget {
-public:
-    explicit FormWidget(TForm& form) : HostWidget(form, nullptr) {
-        setFocusPolicy(Qt::StrongFocus);
-        releaseTimer_.setSingleShot(true);
-        releaseTimer_.setInterval(KeyReleaseFilter::kPairingMilliseconds);
-        QObject::connect(&releaseTimer_, &QTimer::timeout, this, [this] { DeliverWaitingReleases(); });
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        TForm* form = Form();
-        // Keys a focused control leaves alone (Enter in an edit field) are not the form's.
-        if (!form || !ForTheForm()) {
-            event->ignore();
-            return;
-        }
-        const QPointer<FormWidget> alive(this);
-        Deliver(releases_.Press(StrokeOf(*event)));
-        if (!alive || Form() != form) return;
-        CallGuarded([&] {
-            std::uint16_t key = VirtualKeyOf(event->key(), event->modifiers());
-            const TShiftState shift = ShiftOf(event->modifiers());
-            if (key != 0) form->KeyDown(key, shift);
-            char c = CharOf(*event);
-            if (c != 0 && Form() == form) form->KeyPress(c);
-        });
-    }
-
-    void keyReleaseEvent(QKeyEvent* event) override {
-        TForm* form = Form();
-        if (!form || !ForTheForm()) {
-            event->ignore();
-            return;
-        }
-        const QPointer<FormWidget> alive(this);
-        Deliver(releases_.Release(StrokeOf(*event)));
-        if (alive && releases_.Waiting()) {
-            releaseTimer_.start();
-            // A click made meanwhile must come after the release it follows.
-            qApp->installEventFilter(this);
-        }
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-            auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->window() == this) DeliverWaitingReleases();
-        }
-        return false;
-    }
-
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();  // the form decides: it hides itself when it closes
-        CallGuarded([&] {
-            if (TForm* form = Form()) form->Close();
-        });
-    }
-
-private:
-    TForm* Form() const { return dynamic_cast<TForm*>(Control()); }
-    bool ForTheForm() const {
-        QWidget* focus = QApplication::focusWidget();
-        return !focus || focus == this || !isAncestorOf(focus);
-    }
-
-    void DeliverWaitingReleases() {
-        releaseTimer_.stop();
-        qApp->removeEventFilter(this);
-        Deliver(releases_.TakeWaiting());
-    }
-
-    // Each release to the form's key-up event, in order; a handler may show
-    // a modal box, during which this window may go away.
-    void Deliver(const std::vector<TKeyStroke>& strokes) {
-        const QPointer<FormWidget> alive(this);
-        for (const TKeyStroke& stroke : strokes) {
-            TForm* form = alive ? Form() : nullptr;
-            if (!form) return;
-            CallGuarded([&] {
-                std::uint16_t key = VirtualKeyOf(stroke.key, stroke.modifiers);
-                const auto mods = Qt::KeyboardModifiers::fromInt(static_cast<int>(stroke.modifiers));
-                if (key != 0) form->KeyUp(key, ShiftOf(mods));
-            });
-        }
-    }
-
-    KeyReleaseFilter releases_;
-    QTimer releaseTimer_;
-};
 
 const TEnumType& FormBorderStyleType() {
     static const TEnumType type{"TFormBorderStyle",
@@ -380,8 +166,7 @@ void TForm::PlaceOnScreen() {
 }
 
 void TForm::UpdateTabOrder() {
-    std::vector<QWidget*> chain;
-    CollectTabChain(*this, chain);
+    const std::vector<QWidget*> chain = TabChain(*this);
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     // A form with controls is no stop of its own tab chain (nor takes the
     // focus from them by a click); one without takes the keyboard itself.
@@ -393,8 +178,7 @@ void TForm::FocusFirstControl() {
     if (!w) return;
     QWidget* focus = QApplication::focusWidget();
     if (focus && w->isAncestorOf(focus)) return;
-    std::vector<QWidget*> chain;
-    CollectTabChain(*this, chain);
+    const std::vector<QWidget*> chain = TabChain(*this);
     if (!chain.empty()) {
         chain.front()->setFocus(Qt::TabFocusReason);
     } else {

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/gfx/Picture.h"
+#include "platform/ui/KeyMapping.h"
 #include "platform/ui/WinControl.h"
 
 class QEventLoop;
@@ -48,17 +49,8 @@ using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
 // The typed character; the handler may change it (0 swallows it).
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
-// A virtual key code: backspace 8, tab 9, enter 13, shift 16, ctrl 17, alt 18,
-// escape 27, space 32, arrows 37-40, delete 46, '0'-'9' 48-57, 'A'-'Z' 65-90,
-// numeric keypad digits 96-105, F1 112 onwards.
+// A virtual key code (KeyMapping.h names them) and the shift state.
 using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShiftState shift)>;
-
-// The virtual key codes the program's windows act on by name.
-namespace vk {
-constexpr std::uint16_t kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-constexpr std::uint16_t kInsert = 45, kDelete = 46, kMenu = 93;
-constexpr std::uint16_t kF1 = 112, kF10 = 121;
-}  // namespace vk
 
 const TEnumType& FormBorderStyleType();
 const TEnumType& BorderIconType();
@@ -142,7 +134,6 @@ protected:
     virtual void DoClose(TCloseAction& action);
 
 private:
-    friend class FormWidget;
     void ApplyWindowFlags(QWidget& widget) const;
     void PlaceOnScreen();
     void UpdateTabOrder();
@@ -166,8 +157,5 @@ private:
     TKeyEvent onKeyDown_;
     TKeyEvent onKeyUp_;
 };
-
-// The virtual key code of a Qt key (Qt::Key) with its modifiers (Qt's bits); 0 when none fits.
-std::uint16_t VirtualKeyOf(int qtKey, unsigned qtModifiers);
 
 }  // namespace tresilva

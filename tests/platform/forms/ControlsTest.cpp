@@ -20,9 +20,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/TabChain.h"
+#include "tests/TestRows.h"
 
 namespace tresilva::test {
 namespace {
+
+using tresilva::test::PrintTo;
 
 TBitmap GlyphStrip() {
     // 36 x 18: a green square on olive (normal), a grey one (disabled).
@@ -197,6 +201,50 @@ TEST_F(ControlsTest, TabOrderFollowsTheTabPositionsDepthFirst) {
     for (QWidget* focusable : expected) EXPECT_EQ(focusable->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(Find<TPanel>("Panel1")->Widget()->focusPolicy(), Qt::NoFocus);
 }
+
+// What Tab stops on, and what has the focus when the form is shown: a
+// disabled or hidden control (with everything inside it) and one without
+// TabStop are no stops; a form left without any takes the keyboard itself.
+struct TabChainRow {
+    const char* name;
+    std::vector<const char*> disabled;
+    std::vector<const char*> hidden;
+    std::vector<const char*> noTabStop;
+    std::vector<const char*> chain;
+};
+
+class TabChainTest : public testing::TestWithParam<TabChainRow> {};
+
+TEST_P(TabChainTest, ChainAndFirstFocus) {
+    const TabChainRow& row = GetParam();
+    auto form = ReadForm(ConfigLayout(), "config.layout");
+    auto find = [&](const char* name) {
+        auto* control = dynamic_cast<TWinControl*>(form->FindComponent(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    };
+    for (const char* name : row.disabled) find(name)->SetEnabled(false);
+    for (const char* name : row.hidden) find(name)->SetVisible(false);
+    for (const char* name : row.noTabStop) dynamic_cast<TStdControl*>(find(name))->SetTabStop(false);
+    form->Show();
+    std::vector<QWidget*> expected;
+    for (const char* name : row.chain) expected.push_back(find(name)->Widget());
+    EXPECT_EQ(TabChain(*form), expected);
+    QWidget* window = form->Widget();
+    EXPECT_EQ(window->focusWidget(), expected.empty() ? window : expected.front());
+    EXPECT_EQ(window->focusPolicy(), expected.empty() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TabChainTest,
+    testing::Values(
+        TabChainRow{"EveryControl", {}, {}, {}, {"monnaie", "arrondir", "USD", "GBP", "JPY", "BitBtn1"}},
+        TabChainRow{"ADisabledFirstControl", {"monnaie"}, {}, {}, {"arrondir", "USD", "GBP", "JPY", "BitBtn1"}},
+        TabChainRow{"ADisabledGroupBoxAndItsFields", {"GroupBox1"}, {}, {}, {"monnaie", "arrondir", "BitBtn1"}},
+        TabChainRow{"AHiddenFirstControl", {}, {"monnaie"}, {}, {"arrondir", "USD", "GBP", "JPY", "BitBtn1"}},
+        TabChainRow{"AFieldWithoutTabStop", {}, {}, {"GBP"}, {"monnaie", "arrondir", "USD", "JPY", "BitBtn1"}},
+        TabChainRow{"NoEnabledControl", {"Panel1", "Panel2"}, {}, {}, {}}),
+    RowName{});
 
 TEST_F(ControlsTest, DropDownListSelectionStaysWithinItsItems) {
     auto* list = Find<TComboBox>("monnaie");

@@ -21,9 +21,13 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/KeyReleaseFilter.h"
 #include "platform/ui/MessageDialogs.h"
+#include "platform/ui/StdControl.h"
+#include "tests/TestRows.h"
 
 namespace tresilva::test {
 namespace {
+
+using tresilva::test::PrintTo;
 
 const char* const kDialog =
     "object config: TForm\n"
@@ -193,17 +197,35 @@ TEST_F(FormTest, WindowManagerCloseGoesThroughClose) {
 }
 
 // Alt+F4 that reaches a window (no window manager took it) is its close
-// request, from whichever control has the focus; F4 alone or with Ctrl is not,
-// and a held Alt+F4 closes one window, not each one its repeats reach.
+// request, from whichever control has the focus; F4 alone or with any other
+// modifiers is not, and a held Alt+F4 closes one window, not each one its
+// repeats reach.
 TEST_F(FormTest, AltF4IsTheCloseRequestOfTheWindowItReaches) {
-    bool openAfterOtherKeys = false;
+    struct NotAClose {
+        const char* name;
+        Qt::KeyboardModifiers mods;
+        bool repeat;
+    };
+    const NotAClose notCloses[] = {
+        {"F4", Qt::NoModifier, false},
+        {"Ctrl+F4", Qt::ControlModifier, false},
+        {"Shift+F4", Qt::ShiftModifier, false},
+        {"Ctrl+Alt+F4", Qt::ControlModifier | Qt::AltModifier, false},
+        {"Shift+Alt+F4", Qt::ShiftModifier | Qt::AltModifier, false},
+        {"a held Alt+F4's repeat", Qt::AltModifier, true},
+    };
+    std::vector<std::string> closedBy;
     WhenModal(*form, [&] {
-        Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4);
-        Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::ControlModifier);
-        Send(form->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::ShiftModifier);
-        Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, true, Qt::AltModifier);  // a held one's repeat
-        Pump();
-        openAfterOtherKeys = form->Visible() && form->ModalResult() == mrNone;
+        for (const NotAClose& key : notCloses) {
+            for (QWidget* target : {edit->Widget(), form->Widget()}) {
+                Send(target, QEvent::KeyPress, Qt::Key_F4, {}, key.repeat, key.mods);
+                Pump();
+                if (!form->Visible() || form->ModalResult() != mrNone) {
+                    closedBy.push_back(key.name);
+                    form->SetModalResult(mrNone);
+                }
+            }
+        }
         Send(edit->Widget(), QEvent::KeyPress, Qt::Key_F4, {}, false, Qt::AltModifier);
         // Still open: end the run all the same, with a result that tells.
         QTimer::singleShot(0, form->Widget(), [&] {
@@ -211,7 +233,7 @@ TEST_F(FormTest, AltF4IsTheCloseRequestOfTheWindowItReaches) {
         });
     });
     EXPECT_EQ(form->ShowModal(), mrCancel);
-    EXPECT_TRUE(openAfterOtherKeys);
+    EXPECT_EQ(closedBy, std::vector<std::string>{});
     EXPECT_EQ(closes, 1);
     // A message box answers it as its Escape button.
     Later([] {
@@ -350,14 +372,53 @@ TEST_F(FormKeysTest, KeyReleasesGiveVirtualKeyCodes) {
         {Qt::Key_0, Qt::KeypadModifier, 96},    {Qt::Key_7, Qt::KeypadModifier, 103},
         {Qt::Key_Period, Qt::KeypadModifier, 110}, {Qt::Key_F1, Qt::NoModifier, 112},
         {Qt::Key_F12, Qt::NoModifier, 123},     {Qt::Key_Comma, Qt::NoModifier, 188},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 9}, {Qt::Key_AltGr, Qt::NoModifier, 18},
+        {Qt::Key_PageUp, Qt::NoModifier, 33},   {Qt::Key_Home, Qt::NoModifier, 36},
+        {Qt::Key_Insert, Qt::NoModifier, 45},   {Qt::Key_Menu, Qt::NoModifier, 93},
+        {Qt::Key_F24, Qt::NoModifier, 135},
+        // Keypad operators have codes of their own; the same keys elsewhere are punctuation.
+        {Qt::Key_Asterisk, Qt::KeypadModifier, 106}, {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Minus, Qt::KeypadModifier, 109},    {Qt::Key_Slash, Qt::KeypadModifier, 111},
+        {Qt::Key_Plus, Qt::NoModifier, 187},    {Qt::Key_Minus, Qt::NoModifier, 189},
+        {Qt::Key_Period, Qt::NoModifier, 190},  {Qt::Key_Slash, Qt::NoModifier, 191},
+        // No code (0): the form hears nothing.
+        {Qt::Key_Asterisk, Qt::NoModifier, 0},  {Qt::Key_Launch0, Qt::NoModifier, 0},
     };
     std::vector<std::uint16_t> expected;
     for (const KeyCase& c : cases) {
         Key(form->Widget(), QEvent::KeyPress, c.qtKey, {}, 0, false, c.mods);
         Key(form->Widget(), QEvent::KeyRelease, c.qtKey, {}, 0, false, c.mods);
-        expected.push_back(c.code);
+        if (c.code != 0) expected.push_back(c.code);
     }
     EXPECT_EQ(codes, expected);
+}
+
+// Shift, Alt and Ctrl make the shift state of a press and of its release;
+// the keypad and Meta modifiers are no part of it.
+struct ShiftCase {
+    const char* name;
+    Qt::KeyboardModifiers mods;
+    TShiftState shift;
+};
+
+TEST_F(FormKeysTest, ModifiersGiveTheShiftStateOfPressAndRelease) {
+    const ShiftCase cases[] = {
+        {"none", Qt::NoModifier, 0},
+        {"Shift", Qt::ShiftModifier, ssShift},
+        {"Alt", Qt::AltModifier, ssAlt},
+        {"Ctrl", Qt::ControlModifier, ssCtrl},
+        {"all three", Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier, ssShift | ssAlt | ssCtrl},
+        {"keypad and Meta", Qt::KeypadModifier | Qt::MetaModifier, 0},
+    };
+    for (const ShiftCase& c : cases) {
+        int down = -1, up = -1;
+        form->SetOnKeyDown([&](TObject*, std::uint16_t&, TShiftState shift) { down = shift; });
+        form->SetOnKeyUp([&](TObject*, std::uint16_t&, TShiftState shift) { up = shift; });
+        Key(form->Widget(), QEvent::KeyPress, Qt::Key_A, "a", 0, false, c.mods);
+        Key(form->Widget(), QEvent::KeyRelease, Qt::Key_A, "a", 0, false, c.mods);
+        EXPECT_EQ(down, c.shift) << c.name;
+        EXPECT_EQ(up, c.shift) << c.name;
+    }
 }
 
 // A held key types repeatedly and releases once, whichever way the window
@@ -452,8 +513,59 @@ TEST_F(FormTest, TypedCharactersIncludeBackspaceAndSeparators) {
     Send(w, QEvent::KeyPress, Qt::Key_Backspace, {});
     Send(w, QEvent::KeyPress, Qt::Key_Shift, {}, false, Qt::ShiftModifier);  // no character
     Send(w, QEvent::KeyPress, Qt::Key_3, "3", false, Qt::KeypadModifier);
-    EXPECT_EQ(typed, std::string(",.\b3"));
+    Send(w, QEvent::KeyPress, Qt::Key_Escape, {});
+    Send(w, QEvent::KeyPress, Qt::Key_Enter, {}, false, Qt::KeypadModifier);
+    Send(w, QEvent::KeyPress, Qt::Key_Space, " ");
+    Send(w, QEvent::KeyPress, Qt::Key_Delete, "\x7f");  // a control character: none
+    Send(w, QEvent::KeyPress, Qt::Key_E, QString::fromUtf8("\xC3\xA9"));  // beyond ASCII: none
+    EXPECT_EQ(typed, std::string(",.\b3\x1b\r "));
 }
+
+// While one of the form's controls has the focus, the keys are the control's:
+// one it leaves alone (Enter in an edit field) goes on to the window beneath,
+// but the form hears it no more than one the control takes.
+struct FocusedKeyRow {
+    const char* name;
+    const char* control;
+    int key;
+    const char* text;
+};
+
+class FormFocusedControlTest : public FormTest, public testing::WithParamInterface<FocusedKeyRow> {};
+
+TEST_P(FormFocusedControlTest, TheFormHearsNoKeyOfAFocusedControl) {
+    const FocusedKeyRow& row = GetParam();
+    std::vector<std::string> heard;
+    form->SetOnKeyDown([&](TObject*, std::uint16_t& key, TShiftState) { heard.push_back("down " + std::to_string(key)); });
+    form->SetOnKeyPress([&](TObject*, char& key) { heard.push_back("press " + std::to_string(key)); });
+    form->SetOnKeyUp([&](TObject*, std::uint16_t& key, TShiftState) { heard.push_back("up " + std::to_string(key)); });
+    form->Show();
+    auto* control = dynamic_cast<TStdControl*>(form->FindComponent(row.control));
+    ASSERT_NE(control, nullptr);
+    QWidget* target = control->Widget();
+    for (int i = 0; i < 200 && QApplication::focusWidget() != target; ++i) {
+        control->SetFocus();
+        Pump();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), target);
+    Send(target, QEvent::KeyPress, row.key, QString::fromUtf8(row.text));
+    Send(target, QEvent::KeyRelease, row.key, QString::fromUtf8(row.text));
+    Pump();
+    EXPECT_EQ(heard, std::vector<std::string>{});
+    // Without a focused control, the form's window hears the same key.
+    target->clearFocus();
+    Send(form->Widget(), QEvent::KeyPress, row.key, QString::fromUtf8(row.text));
+    EXPECT_FALSE(heard.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FormFocusedControlTest,
+    testing::Values(FocusedKeyRow{"EnterLeftAloneByAnEditField", "USD", Qt::Key_Return, "\r"},
+                    FocusedKeyRow{"EscapeLeftAloneByAnEditField", "USD", Qt::Key_Escape, "\x1b"},
+                    FocusedKeyRow{"F1LeftAloneByAnEditField", "USD", Qt::Key_F1, ""},
+                    FocusedKeyRow{"ALetterLeftAloneByACheckBox", "arrondir", Qt::Key_A, "a"},
+                    FocusedKeyRow{"ADigitTypedIntoAnEditField", "USD", Qt::Key_5, "5"}),
+    RowName{});
 
 TEST_F(FormTest, IconAndAFormReadAsVisibleShowOnceItIsComplete) {
     TBitmap icon(32, 32);

@@ -91,5 +91,23 @@ TEST(ComponentTest, ChildrenFollowTheParentsFontAndColourUntilGivenTheirOwn) {
     EXPECT_FALSE(a.ParentShowHint());
 }
 
+// What a hint shows over its control, and names it by for a screen reader:
+// the text before a "|".
+TEST(ComponentTest, TheShortHintIsWhatStandsBeforeTheBar) {
+    Host host(10, 10, clNavy);
+    FillControl key(&host, Bounds(0, 0, 1, 1), clRed);
+    key.SetOnClick([](TObject*) {});
+    struct Row {
+        const char* hint;
+        const char* shortHint;
+    };
+    for (const Row& row : {Row{"Quitter|Ferme le programme", "Quitter"}, Row{"Aide", "Aide"},
+                           Row{"|Seulement la longue", ""}, Row{"A|B|C", "A"}, Row{"", ""}}) {
+        key.SetHint(row.hint);
+        EXPECT_EQ(key.ShortHint(), row.shortHint) << row.hint;
+        EXPECT_EQ(key.Accessible().name, row.shortHint) << row.hint;
+    }
+}
+
 }  // namespace
 }  // namespace tresilva::test
