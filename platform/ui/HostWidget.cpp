@@ -13,6 +13,7 @@
 #include "platform/ui/AreaScale.h"
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/ErrorDisplay.h"
+#include "platform/ui/KeyMapping.h"
 #include "platform/ui/QtCursors.h"
 #include "platform/ui/WinControl.h"
 
@@ -28,23 +29,14 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
     }
 }
 
-TShiftState ShiftOf(const QMouseEvent& event) {
-    TShiftState s = 0;
-    const auto mods = event.modifiers();
-    if (mods & Qt::ShiftModifier) s |= ssShift;
-    if (mods & Qt::AltModifier) s |= ssAlt;
-    if (mods & Qt::ControlModifier) s |= ssCtrl;
+// Shift, Alt and Ctrl as the keys have them, and the mouse buttons held.
+TShiftState MouseShiftOf(const QMouseEvent& event) {
+    TShiftState s = ShiftOf(static_cast<unsigned>(event.modifiers().toInt()));
     const auto buttons = event.buttons();
     if (buttons & Qt::LeftButton) s |= ssLeft;
     if (buttons & Qt::RightButton) s |= ssRight;
     if (buttons & Qt::MiddleButton) s |= ssMiddle;
     return s;
-}
-
-// The hint shown over the control: what stands before a "|".
-QString ShortHint(const std::string& hint) {
-    const auto bar = hint.find('|');
-    return QString::fromStdString(bar == std::string::npos ? hint : hint.substr(0, bar));
 }
 
 }  // namespace
@@ -198,7 +190,7 @@ void HostWidget::mousePressEvent(QMouseEvent* event) {
         TControl* target = Target(event->position(), x, y);
         pressed_ = target;
         clickPending_ = event->button() == Qt::LeftButton;
-        target->MouseDown(ButtonOf(event->button()), ShiftOf(*event), x, y);
+        target->MouseDown(ButtonOf(event->button()), MouseShiftOf(*event), x, y);
     });
 }
 
@@ -214,7 +206,7 @@ void HostWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         clickPending_ = event->button() == Qt::LeftButton && !dblClick;
         if (dblClick) target->DblClick();
         if (!Alive(target)) return;
-        target->MouseDown(ButtonOf(event->button()), static_cast<TShiftState>(ShiftOf(*event) | ssDouble), x, y);
+        target->MouseDown(ButtonOf(event->button()), static_cast<TShiftState>(MouseShiftOf(*event) | ssDouble), x, y);
     });
 }
 
@@ -239,7 +231,7 @@ void HostWidget::mouseReleaseEvent(QMouseEvent* event) {
             }
         }
         if (click) receiver->Click();
-        if (Alive(receiver)) receiver->MouseUp(ButtonOf(event->button()), ShiftOf(*event), x, y);
+        if (Alive(receiver)) receiver->MouseUp(ButtonOf(event->button()), MouseShiftOf(*event), x, y);
     });
 }
 
@@ -249,7 +241,7 @@ void HostWidget::mouseMoveEvent(QMouseEvent* event) {
         int x = 0, y = 0;
         TControl* under = Target(event->position(), x, y);
         UpdateCursor(under);
-        under->MouseMove(ShiftOf(*event), x, y);
+        under->MouseMove(MouseShiftOf(*event), x, y);
     });
 }
 
@@ -274,7 +266,7 @@ bool HostWidget::event(QEvent* event) {
                 QRect area = target == control_ ? rect()
                                                 : QRect(target->Left() + client.Left, target->Top() + client.Top,
                                                         target->Width(), target->Height());
-                QToolTip::showText(help->globalPos(), ShortHint(target->Hint()), this, area);
+                QToolTip::showText(help->globalPos(), QString::fromStdString(target->ShortHint()), this, area);
             } else {
                 QToolTip::hideText();
                 event->ignore();
