@@ -99,9 +99,13 @@ private:
         return std::string(bytes, static_cast<std::size_t>(length));
     }
 
-    void Finish(const std::string& text) {
+    // The answer goes to `done` from the event loop, not from inside Qt's
+    // dispatch of an X event: what it does may open a message box.
+    void Finish(std::string text) {
         timer_.stop();
-        if (auto done = std::exchange(done_, {})) done(text);
+        auto done = std::exchange(done_, {});
+        if (!done) return;
+        QTimer::singleShot(0, &timer_, [done = std::move(done), text = std::move(text)] { done(text); });
     }
 
     xcb_connection_t* connection_;
