@@ -10,9 +10,12 @@ TTextFit FitText(const std::string& text, int height, int width, const TTextMeas
     const std::size_t firstInk = text.find_first_not_of(" \t");
     const std::string ink = firstInk == std::string::npos ? std::string() : text.substr(firstInk);
     if (ink.empty() || measure(ink, height) <= width) return {text, height};
-    const int smallest = std::min(height, kMinFitHeight);
-    for (int h = height - 1; h >= smallest; --h) {
-        if (measure(ink, h) <= width) return {ink, h};
+    // Sizes go down in magnitude; a negative height stays negative.
+    const int sign = height < 0 ? -1 : 1;
+    const int size = sign * height;
+    const int smallest = sign * std::min(size, kMinFitHeight);
+    for (int h = size - 1; h >= std::min(size, kMinFitHeight); --h) {
+        if (measure(ink, sign * h) <= width) return {ink, sign * h};
     }
     // Drop characters from the start until "…" and the rest fit.
     std::string_view rest = ink;

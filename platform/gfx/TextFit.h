@@ -30,8 +30,10 @@ struct TTextFit {
 // Fits `text`, in a font of character height `height`, into `width` pixels.
 // Blanks at the start never make a text too long (they are what an overflow
 // hides first, and a fitted text does without them). A height at or below
-// kMinFitHeight is never raised: the text is only cut. Characters are never
-// split; when not even "…" fits, "…" is what is drawn.
+// kMinFitHeight is never raised: the text is only cut. A negative height (the
+// layouts' way of giving a character height) is fitted by its magnitude and
+// stays negative. Characters are never split; when not even "…" fits, "…" is
+// what is drawn.
 TTextFit FitText(const std::string& text, int height, int width, const TTextMeasure& measure);
 
 }  // namespace tresilva

@@ -399,7 +399,7 @@ using test::PrintTo;
 
 class MagicLabelFitTest : public testing::TestWithParam<FitRow> {};
 
-// The display (226 x 35, Arial 27, right-aligned): a word too wide is drawn
+// The display (226 x 35, Arial of character height 27, right-aligned): a word too wide is drawn
 // smaller, at the largest size that fits, else its end behind "…" at 8 pixels;
 // every pass draws the same; what fits is drawn as ever.
 TEST_P(MagicLabelFitTest, AWordTooWideIsDrawnSmallerOrMarkedCut) {
@@ -407,7 +407,7 @@ TEST_P(MagicLabelFitTest, AWordTooWideIsDrawnSmallerOrMarkedCut) {
     Host host(240, 40);
     auto& label = host.Add<HeightRecording>(0, 0, 226, 35);
     label.Font().SetName("Arial");
-    label.Font().SetHeight(27);
+    label.Font().SetHeight(-27);  // as the layout gives it: a character height
     label.SetAlignment(taRightJustify);
     label.SetRaisedTop(row.raised);
     label.SetRaisedBottom(row.raised);
@@ -435,22 +435,22 @@ TEST_P(MagicLabelFitTest, AWordTooWideIsDrawnSmallerOrMarkedCut) {
     // A smaller text stays centred on the line the full size takes (twice the
     // middle of each line, so that no half pixel is lost).
     const int base = row.raised ? 1 : 0;
-    EXPECT_LE(std::abs((2 * text.rect.Top + line(text.height)) - (2 * base + line(27))), 1);
+    EXPECT_LE(std::abs((2 * text.rect.Top + line(text.height)) - (2 * base + line(-27))), 1);
     switch (row.drawn) {
     case FitRow::Unchanged:
         EXPECT_EQ(text.text, row.caption);
-        EXPECT_EQ(text.height, 27);
+        EXPECT_EQ(text.height, -27);
         EXPECT_EQ(text.rect, row.raised ? Rect(1, 1, 225, 34) : Rect(0, 0, 226, 35));
         break;
     case FitRow::Smaller:
         EXPECT_EQ(text.text, row.caption);
-        EXPECT_LT(text.height, 27);
-        EXPECT_GE(text.height, 8);
+        EXPECT_GT(text.height, -27) << "a smaller character height, given as the layout gives it";
+        EXPECT_LE(text.height, -8);
         EXPECT_LE(width(row.caption, text.height), inner) << "it fits";
-        EXPECT_GT(width(row.caption, text.height + 1), inner) << "at the largest size that fits";
+        EXPECT_GT(width(row.caption, text.height - 1), inner) << "at the largest size that fits";
         break;
     case FitRow::Cut:
-        EXPECT_EQ(text.height, 8);
+        EXPECT_EQ(text.height, -8);
         ASSERT_EQ(text.text.rfind("\xE2\x80\xA6", 0), 0u) << text.text;
         EXPECT_TRUE(row.caption.ends_with(text.text.substr(3))) << "the end of the figure";
         EXPECT_LE(width(text.text, 8), inner);

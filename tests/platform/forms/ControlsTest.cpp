@@ -384,6 +384,7 @@ TEST_P(PanelFitTest, ShowsTheWholeFigureOrMarksTheCut) {
     panel.SetColor(clNavy);
     panel.Font().SetColor(clWhite);
     panel.Font().SetStyle(fsBold);
+    panel.Font().SetHeight(-11);  // as the layout gives it: a character height
     panel.Realise();
     panel.SetCaption(row.caption);
     panel.PaintArea(panel.ClientRect());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace {
 using test::PrintTo;
 
 // Every character as wide as the font is high: easy sums in the rows.
-int Measure(const std::string& text, int height) { return static_cast<int>(core::Utf8Length(text)) * height; }
+int Measure(const std::string& text, int height) {
+    return static_cast<int>(core::Utf8Length(text)) * std::abs(height);
+}
 
 struct Row {
     const char* name;
@@ -38,8 +41,9 @@ TEST_P(TextFitTest, PicksTheSizeOrTheCut) {
     EXPECT_EQ(got.text, r.expected.text);
     EXPECT_EQ(got.height, r.expected.height);
     for (const int h : asked) {
-        EXPECT_LE(h, r.height) << "never larger than the font";
-        EXPECT_GE(h, std::min(r.height, kMinFitHeight)) << "never below the smallest size";
+        EXPECT_EQ(h < 0, r.height < 0) << "the height keeps its sign";
+        EXPECT_LE(std::abs(h), std::abs(r.height)) << "never larger than the font";
+        EXPECT_GE(std::abs(h), std::min(std::abs(r.height), kMinFitHeight)) << "never below the smallest size";
     }
 }
 
@@ -60,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"CutNeverSplitsACharacter", "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", 8, 24,
             {kEllipsis + "\xE2\x82\xAC\xE2\x82\xAC", 8}},
         Row{"NotEvenTheMarkFits_TheMarkAlone", "123", 10, 5, {kEllipsis, 8}},
-        Row{"TheDisplaySixteenDigits_Shrink", "1000000000000000", 27, 16 * 25, {"1000000000000000", 25}}),
+        Row{"TheDisplaySixteenDigits_Shrink", "1000000000000000", 27, 16 * 25, {"1000000000000000", 25}},
+        Row{"NegativeHeight_ShrinksByItsMagnitude", "1000000000000000", -27, 16 * 25, {"1000000000000000", -25}},
+        Row{"NegativeHeight_CutAtMinusEight", "1234567890", -11, 40, {kEllipsis + "7890", -8}},
+        Row{"NegativeHeightThatFits_Unchanged", "12345", -10, 50, {"12345", -10}}),
     test::RowName());
 
 }  // namespace
