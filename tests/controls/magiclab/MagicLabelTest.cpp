@@ -411,11 +411,13 @@ TEST_P(MagicLabelFitTest, AWordTooWideIsDrawnSmallerOrMarkedCut) {
     label.SetAlignment(taRightJustify);
     label.SetRaisedTop(row.raised);
     label.SetRaisedBottom(row.raised);
+    label.SetRaisedTopDistance(10);  // far apart, so the passes' width differs from the label's
+    label.SetRaisedBottomDistance(10);
     label.SetCaption(row.caption);
     label.drawn.clear();
     label.Repaint();
     ASSERT_EQ(label.drawn.size(), row.raised ? 3u : 1u);
-    const int inner = row.raised ? 224 : 226;
+    const int inner = row.raised ? 206 : 226;
     for (const auto& d : label.drawn) EXPECT_EQ(d.text, label.drawn.back().text);
     for (const auto& d : label.drawn) EXPECT_EQ(d.height, label.drawn.back().height);
     const auto& text = label.drawn.back();
@@ -434,13 +436,13 @@ TEST_P(MagicLabelFitTest, AWordTooWideIsDrawnSmallerOrMarkedCut) {
     };
     // A smaller text stays centred on the line the full size takes (twice the
     // middle of each line, so that no half pixel is lost).
-    const int base = row.raised ? 1 : 0;
+    const int base = row.raised ? 10 : 0;
     EXPECT_LE(std::abs((2 * text.rect.Top + line(text.height)) - (2 * base + line(-27))), 1);
     switch (row.drawn) {
     case FitRow::Unchanged:
         EXPECT_EQ(text.text, row.caption);
         EXPECT_EQ(text.height, -27);
-        EXPECT_EQ(text.rect, row.raised ? Rect(1, 1, 225, 34) : Rect(0, 0, 226, 35));
+        EXPECT_EQ(text.rect, row.raised ? Rect(10, 10, 216, 25) : Rect(0, 0, 226, 35));
         break;
     case FitRow::Smaller:
         EXPECT_EQ(text.text, row.caption);

@@ -90,6 +90,10 @@ TEST_F(HelpEngineTest, MissingFileGivesTheEnginesOwnMessage) {
     EXPECT_EQ(messages_.size(), 2u);
 }
 
+// The caps as the help window promises them, far above the real help's few tens of KB.
+constexpr std::size_t kDocumentCap = std::size_t{4} << 20;
+constexpr std::size_t kPictureCap = std::size_t{16} << 20;
+
 // A file of `size` bytes that takes no room: a hole, nothing written.
 void Sparse(const fs::path& path, std::uintmax_t size) {
     std::ofstream(path).close();
@@ -136,8 +140,8 @@ TEST_P(HelpDocumentCap, ReadUpToTheCapOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HelpDocumentCap,
-                         ::testing::Values(DocumentRow{"AtTheCap", kMaxHelpDocumentBytes, false, true},
-                                           DocumentRow{"OneBytePast", kMaxHelpDocumentBytes + 1, false, false},
+                         ::testing::Values(DocumentRow{"AtTheCap", kDocumentCap, false, true},
+                                           DocumentRow{"OneBytePast", kDocumentCap + 1, false, false},
                                            DocumentRow{"ThreeGigabytesOfHole", std::uintmax_t{3} << 30, true, false}),
                          test::RowName());
 
@@ -148,7 +152,7 @@ TEST_F(HelpEngineTest, PicturesAreReadUpToTheirCap) {
     QImage dot(2, 2, QImage::Format_RGB32);
     dot.fill(Qt::red);
     ASSERT_TRUE(dot.save(QString::fromStdString((dir_ / "dot.png").string())));
-    Sparse(dir_ / "huge.png", kMaxHelpPictureBytes + 1);
+    Sparse(dir_ / "huge.png", kPictureCap + 1);
     ASSERT_EQ(::mkfifo((dir_ / "fifo.png").c_str(), 0600), 0);
     const std::string huge = (dir_ / "huge.png").string();
     const std::string fifo = (dir_ / "fifo.png").string();
