@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/os/DisplayServer.h"
+
 namespace tresilva {
 
 struct StartDecision {
@@ -18,10 +20,14 @@ struct StartDecision {
 // Reads an environment variable; nullptr when it is not set.
 using EnvironmentLookup = std::function<const char*(const char*)>;
 
+// Whether a display server answers: DisplayServerAnswers, or a test's stand-in.
+using DisplayProbe = std::function<bool(TDisplayServer, const std::string& name, const std::string& runtimeDir)>;
+
 // The arguments (without the program name) decide first, so --help and --version
-// work without a display; with none, the environment must offer a display.
+// work without a display; with none, the environment must offer a display, and
+// one of the servers it names that the toolkit would use must answer.
 StartDecision DecideStart(const std::vector<std::string>& args, const EnvironmentLookup& environment,
-                          std::string_view version);
+                          std::string_view version, const DisplayProbe& answers = DisplayServerAnswers);
 
 // True when the environment lets Qt open a window: DISPLAY or WAYLAND_DISPLAY is
 // set, or QT_QPA_PLATFORM first names a platform that draws without a display server.

@@ -23,6 +23,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ErrorDisplay.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageDialogs.h"
@@ -263,7 +264,13 @@ void TForm1::CopyResults() {
 }
 
 void TForm1::PasteAmount() {
-    if (const auto amount = core::PastableAmount(ClipboardText())) converter_->PasteAmount(*amount);
+    // The text may come later, from the event loop: a clipboard holder that
+    // hangs never holds the window.
+    ReadClipboardText([this](const std::string& text) {
+        CallGuarded([&] {
+            if (const auto amount = core::PastableAmount(text)) converter_->PasteAmount(*amount);
+        });
+    });
 }
 
 // Opened where the panel was clicked, mapped through the window: Wayland tells

@@ -1,6 +1,7 @@
 #include "controls/raisedlabel/RaisedLabel.h"
 
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/TextFit.h"
 
 namespace tresilva {
 
@@ -78,10 +79,21 @@ void TRaisedLabel::PaintRaised(const std::string& text) {
     const int t = raisedTop_ ? raisedTopDistance_ : 0;
     const int b = raisedBottom_ ? raisedBottomDistance_ : 0;
     const unsigned flags = AlignmentFlag(Alignment()) | DT_EXPANDTABS | DT_WORDBREAK;
+    // A word too wide for the passes is drawn smaller, or cut with a mark, never
+    // cut silently; the smaller text stays centred on the line the full one takes.
+    const int fullLine = canvas.TextHeight(text);
+    const TTextFit fit = FitText(DrawTextBuffer(text), Font().Height(), w - t - b, [&](const std::string& s, int height) {
+        canvas.Font().SetHeight(height);
+        TRect measured = Rect(0, 0, w - t - b, h - t - b);
+        canvas.DrawText(s, measured, flags | DT_CALCRECT | (ShowAccelChar() ? 0u : DT_NOPREFIX));
+        return measured.Width();
+    });
+    canvas.Font().SetHeight(fit.height);
+    const int down = fit.height == Font().Height() ? 0 : (fullLine - canvas.TextHeight(fit.text)) / 2;
     // Shadow, highlight, then the text on top.
-    if (raisedBottom_) DrawTextPass(text, Rect(t + b, t + b, w, h), bottomColor, flags);
-    if (raisedTop_) DrawTextPass(text, Rect(0, 0, w - t - b, h - t - b), topColor, flags);
-    DrawTextPass(text, Rect(t, t, w - b, h - b), textColor, flags);
+    if (raisedBottom_) DrawTextPass(fit.text, Rect(t + b, t + b + down, w, h), bottomColor, flags);
+    if (raisedTop_) DrawTextPass(fit.text, Rect(0, down, w - t - b, h - t - b), topColor, flags);
+    DrawTextPass(fit.text, Rect(t, t + down, w - b, h - b), textColor, flags);
 }
 
 void TRaisedLabel::DrawTextPass(const std::string& text, const TRect& rect, TColor color, unsigned flags) {

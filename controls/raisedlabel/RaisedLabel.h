@@ -71,7 +71,9 @@ protected:
     void SetSavedText(const std::string& text) { text_ = text; }
 
     // Fills the background unless transparent, fits the label to `text`
-    // (AdjustToText), then draws `text` three times in the phase's colours.
+    // (AdjustToText), then draws `text` three times in the phase's colours. A
+    // word too wide for the passes is drawn by the fit rule (FitText: smaller,
+    // then cut behind "…"), the same in all three; a text that fits as ever.
     void PaintRaised(const std::string& text);
     // Draws `text` once: at most 255 characters, DT_NOPREFIX added without
     // ShowAccelChar, clGrayText in place of `color` when disabled.

@@ -4,12 +4,22 @@
 // id is "context-N". A missing file is reported through a replaceable message
 // hook with "Fichier d'aide introuvable : <path>". Paths are the file system's
 // bytes; the message shows them through PathText.
+//
+// What the window reads is bounded: the document at most kMaxHelpDocumentBytes,
+// each picture (or other file it names) at most kMaxHelpPictureBytes, both far
+// above the real help's size; only regular files are read, so a device or a
+// FIFO named by the document is never opened for reading. Beyond a cap the
+// engine says so in its own words and reads no further.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tresilva {
+
+inline constexpr std::size_t kMaxHelpDocumentBytes = std::size_t{4} << 20;
+inline constexpr std::size_t kMaxHelpPictureBytes = std::size_t{16} << 20;
 
 class THelpEngine {
 public:

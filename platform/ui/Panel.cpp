@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/gfx/TextFit.h"
 #include "platform/ui/HostWidget.h"
 #include "platform/ui/Properties.h"
 
@@ -148,13 +149,23 @@ void TPanel::Paint() {
     if (Caption().empty()) return;
     canvas.Brush().Style = bsClear;
     canvas.Font().Assign(Font());
+    const unsigned format = DT_EXPANDTABS | DT_SINGLELINE |
+                            (alignment_ == taCenter ? DT_CENTER : (alignment_ == taRightJustify ? DT_RIGHT : DT_LEFT));
+    // A caption too long for the panel is drawn smaller, or cut with a mark,
+    // never cut silently (the caption itself stays whole).
+    const TTextFit fit = FitText(Caption(), Font().Height(), r.Width(), [&](const std::string& text, int height) {
+        canvas.Font().SetHeight(height);
+        TRect measured = r;
+        canvas.DrawText(text, measured, format | DT_CALCRECT);
+        return measured.Width();
+    });
+    canvas.Font().SetHeight(fit.height);
     // Centred vertically on the height of a "W", as the classic panel does.
     const int h = canvas.TextHeight("W");
     TRect text = r;
     text.Top = (r.Top + r.Bottom - h) / 2;
     text.Bottom = text.Top + h;
-    const unsigned align = alignment_ == taCenter ? DT_CENTER : (alignment_ == taRightJustify ? DT_RIGHT : DT_LEFT);
-    canvas.DrawText(Caption(), text, DT_EXPANDTABS | DT_SINGLELINE | align);
+    canvas.DrawText(fit.text, text, format);
 }
 
 const TClassInfo& TPanel::StaticClassInfo() {

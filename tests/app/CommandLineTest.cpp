@@ -7,8 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <map>
 #include <sstream>
 #include <string>
@@ -31,10 +38,15 @@ std::string Slurp(const std::string& path) {
     return s.str();
 }
 
-// Starts the program with `args` and exactly the environment `env`.
-Outcome RunProgram(const std::vector<std::string>& args, std::vector<std::string> env) {
+// Starts the program with `args` and exactly the environment `env`, and what
+// `prepare` adds to it once it has made what it needs in the run's private folder.
+Outcome RunProgram(const std::vector<std::string>& args, std::vector<std::string> env,
+                   const std::function<std::vector<std::string>(const std::string& dir)>& prepare = {}) {
     char dir[] = "/tmp/tresilva-cmdline-XXXXXX";
     if (::mkdtemp(dir) == nullptr) return {};
+    if (prepare) {
+        for (std::string& e : prepare(dir)) env.push_back(std::move(e));
+    }
     const std::string out = std::string(dir) + "/out", err = std::string(dir) + "/err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -59,9 +71,7 @@ Outcome RunProgram(const std::vector<std::string>& args, std::vector<std::string
     posix_spawn_file_actions_destroy(&actions);
     run.out = Slurp(out);
     run.err = Slurp(err);
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    ::rmdir(dir);
+    std::filesystem::remove_all(dir);
     return run;
 }
 
@@ -151,6 +161,118 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayRow{"Xcb", {{"QT_QPA_PLATFORM", "xcb"}}, false},
                       DisplayRow{"FirstChoiceNeedsAServer", {{"QT_QPA_PLATFORM", "wayland;offscreen"}}, false},
                       DisplayRow{"OffscreenPrefixIsNotOffscreen", {{"QT_QPA_PLATFORM", "offscreenx"}}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- a display that does not answer
+
+// A Wayland socket left behind by a compositor that is gone: the file is
+// there, nobody listens.
+void LeaveDeadSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+}
+
+struct SilentRow {
+    const char* name;
+    std::vector<std::string> env;  // "@" in a value stands for the run's private folder
+    bool deadSocket;               // leave "wayland-dead" in that folder
+    std::string err;
+};
+
+void PrintTo(const SilentRow& row, std::ostream* os) { *os << row.name; }
+
+class SilentDisplay : public ::testing::TestWithParam<SilentRow> {};
+
+// The program itself, before its window: the French line and status 1, never
+// the toolkit's abort.
+TEST_P(SilentDisplay, FrenchLineAndStatusOne) {
+    const SilentRow& row = GetParam();
+    const Outcome run = RunProgram({}, {}, [&](const std::string& dir) {
+        std::vector<std::string> env;
+        for (std::string e : row.env) {
+            if (const auto at = e.find('@'); at != std::string::npos) e.replace(at, 1, dir);
+            env.push_back(e);
+        }
+        if (row.deadSocket) LeaveDeadSocket(dir + "/wayland-dead");
+        return env;
+    });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, row.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, SilentDisplay,
+    ::testing::Values(
+        SilentRow{"XServerNotThere", {kDeadDisplay}, false,
+                  "tresilva : aucun affichage graphique (DISPLAY=:1999 ne répond pas).\n"},
+        SilentRow{"XServerNotThereOnTheXcbPlatform", {kDeadDisplay, "QT_QPA_PLATFORM=xcb"}, false,
+                  "tresilva : aucun affichage graphique (DISPLAY=:1999 ne répond pas).\n"},
+        SilentRow{"WaylandSocketMissing", {"WAYLAND_DISPLAY=wayland-none", "XDG_RUNTIME_DIR=@"}, false,
+                  "tresilva : aucun affichage graphique (WAYLAND_DISPLAY=wayland-none ne répond pas).\n"},
+        SilentRow{"WaylandSocketLeftBehind", {"WAYLAND_DISPLAY=wayland-dead", "XDG_RUNTIME_DIR=@"}, true,
+                  "tresilva : aucun affichage graphique (WAYLAND_DISPLAY=wayland-dead ne répond pas).\n"},
+        SilentRow{"BothSilent", {kDeadDisplay, "WAYLAND_DISPLAY=wayland-none", "XDG_RUNTIME_DIR=@"}, false,
+                  "tresilva : aucun affichage graphique (DISPLAY=:1999 et WAYLAND_DISPLAY=wayland-none ne "
+                  "répondent pas).\n"},
+        SilentRow{"ControlCharactersShownVisibly", {"DISPLAY=:1999\x1b]0;x\a"}, false,
+                  "tresilva : aucun affichage graphique (DISPLAY=:1999\xE2\x90\x9B]0;x\xE2\x90\x87 ne répond pas).\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Which servers the start asks, and what it says, with a stand-in for the servers.
+struct ProbeRow {
+    const char* name;
+    std::map<std::string, std::string> env;
+    std::set<std::string> answering;  // "x" and/or "wayland"
+    bool opens;
+    std::vector<std::string> asked;   // in order
+};
+
+void PrintTo(const ProbeRow& row, std::ostream* os) { *os << row.name; }
+
+class DisplayProbeRule : public ::testing::TestWithParam<ProbeRow> {};
+
+TEST_P(DisplayProbeRule, AsksTheServersTheToolkitWouldUse) {
+    const ProbeRow& row = GetParam();
+    const EnvironmentLookup lookup = [&row](const char* name) -> const char* {
+        const auto it = row.env.find(name);
+        return it == row.env.end() ? nullptr : it->second.c_str();
+    };
+    std::vector<std::string> asked;
+    const DisplayProbe probe = [&](TDisplayServer server, const std::string& name, const std::string& runtimeDir) {
+        const std::string kind = server == TDisplayServer::X11 ? "x" : "wayland";
+        asked.push_back(kind + " " + name + (runtimeDir.empty() ? "" : " in " + runtimeDir));
+        return row.answering.count(kind) != 0;
+    };
+    const StartDecision decision = DecideStart({}, lookup, "1", probe);
+    EXPECT_EQ(decision.openWindow, row.opens) << decision.err;
+    EXPECT_EQ(decision.exitStatus, row.opens ? 0 : 1);
+    EXPECT_EQ(asked, row.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, DisplayProbeRule,
+    ::testing::Values(
+        ProbeRow{"XAnswers", {{"DISPLAY", ":0"}}, {"x"}, true, {"x :0"}},
+        ProbeRow{"XSilent", {{"DISPLAY", ":0"}}, {}, false, {"x :0"}},
+        ProbeRow{"WaylandAnswersInItsFolder", {{"WAYLAND_DISPLAY", "w-1"}, {"XDG_RUNTIME_DIR", "/r"}}, {"wayland"},
+                 true, {"wayland w-1 in /r"}},
+        ProbeRow{"XSilentWaylandAnswers", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "w-1"}}, {"wayland"}, true,
+                 {"x :0", "wayland w-1"}},
+        ProbeRow{"OnlyXcbAsked_WaylandNotTried", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "w-1"}, {"QT_QPA_PLATFORM", "xcb"}},
+                 {"wayland"}, false, {"x :0"}},
+        ProbeRow{"WaylandPlatformWithOptions", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "w-1"},
+                 {"QT_QPA_PLATFORM", "wayland-egl:opt=1"}}, {"wayland"}, true, {"wayland w-1"}},
+        ProbeRow{"OffscreenNeedsNoServer", {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "offscreen"}}, {}, true, {}},
+        ProbeRow{"FallbackToOffscreen_ToolkitDecides", {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "xcb;offscreen"}},
+                 {}, true, {}},
+        ProbeRow{"UnknownPlatform_ToolkitDecides", {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "eglfs_kms"}}, {}, true,
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // colours, flags and text, the blink phases and which setters repaint.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "controls/magiclab/MagicLabel.h"
 #include "platform/Errors.h"
 #include "platform/ui/Properties.h"
+#include "tests/TestRows.h"
 #include "tests/controls/magiclab/LabelFixtures.h"
 
 namespace tresilva::test {
@@ -140,7 +142,7 @@ TEST(MagicLabelTest, AtMost255CharactersAreDrawn) {
     for (const Case& c : {Case{std::string(255, 'x'), std::string(255, 'x')},
                           Case{std::string(300, 'x'), std::string(255, 'x')},
                           Case{accents, accents.substr(0, 510)}}) {
-        Placed p(c.caption);
+        Placed p(c.caption, 4000);  // wide enough for 255 characters: nothing for the fit rule to do
         p.label.Repaint();
         for (const Pass& pass : p.label.Take()) EXPECT_EQ(pass.text, c.drawn);
         EXPECT_EQ(p.label.DisplayText(), c.caption);  // only the drawing is cut
@@ -368,6 +370,107 @@ TEST(MagicLabelTest, WithTheBaseAutoSizeOnItFitsItsOneLineText) {
         }
     }
 }
+
+// A label that notes the font height of each pass it draws.
+class HeightRecording : public TMagicLabel {
+public:
+    using TMagicLabel::TMagicLabel;
+    struct Drawn {
+        std::string text;
+        TRect rect;
+        int height;
+    };
+    std::vector<Drawn> drawn;
+
+protected:
+    void DrawPass(const std::string& text, const TRect& rect, TColor color, unsigned flags) override {
+        drawn.push_back({text, rect, Canvas().Font().Height()});
+        TMagicLabel::DrawPass(text, rect, color, flags);
+    }
+};
+
+struct FitRow {
+    const char* name;
+    std::string caption;
+    bool raised;  // the about window's look (three passes) rather than the display's
+    enum { Unchanged, Smaller, Cut } drawn;
+};
+using test::PrintTo;
+
+class MagicLabelFitTest : public testing::TestWithParam<FitRow> {};
+
+// The display (226 x 35, Arial of character height 27, right-aligned): a word too wide is drawn
+// smaller, at the largest size that fits, else its end behind "…" at 8 pixels;
+// every pass draws the same; what fits is drawn as ever.
+TEST_P(MagicLabelFitTest, AWordTooWideIsDrawnSmallerOrMarkedCut) {
+    const FitRow& row = GetParam();
+    Host host(240, 40);
+    auto& label = host.Add<HeightRecording>(0, 0, 226, 35);
+    label.Font().SetName("Arial");
+    label.Font().SetHeight(-27);  // as the layout gives it: a character height
+    label.SetAlignment(taRightJustify);
+    label.SetRaisedTop(row.raised);
+    label.SetRaisedBottom(row.raised);
+    label.SetRaisedTopDistance(10);  // far apart, so the passes' width differs from the label's
+    label.SetRaisedBottomDistance(10);
+    label.SetCaption(row.caption);
+    label.drawn.clear();
+    label.Repaint();
+    ASSERT_EQ(label.drawn.size(), row.raised ? 3u : 1u);
+    const int inner = row.raised ? 206 : 226;
+    for (const auto& d : label.drawn) EXPECT_EQ(d.text, label.drawn.back().text);
+    for (const auto& d : label.drawn) EXPECT_EQ(d.height, label.drawn.back().height);
+    const auto& text = label.drawn.back();
+    EXPECT_EQ(label.DisplayText(), row.caption) << "the label's own text stays whole";
+    TBitmap scratch(1, 1);
+    scratch.Canvas().Font().Assign(label.Font());
+    auto width = [&](const std::string& t, int height) {
+        scratch.Canvas().Font().SetHeight(height);
+        TRect r = Rect(0, 0, inner, 35);
+        scratch.Canvas().DrawText(t, r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_RIGHT);
+        return r.Width();
+    };
+    auto line = [&](int height) {
+        scratch.Canvas().Font().SetHeight(height);
+        return scratch.Canvas().TextHeight(row.caption);
+    };
+    // A smaller text stays centred on the line the full size takes (twice the
+    // middle of each line, so that no half pixel is lost).
+    const int base = row.raised ? 10 : 0;
+    EXPECT_LE(std::abs((2 * text.rect.Top + line(text.height)) - (2 * base + line(-27))), 1);
+    switch (row.drawn) {
+    case FitRow::Unchanged:
+        EXPECT_EQ(text.text, row.caption);
+        EXPECT_EQ(text.height, -27);
+        EXPECT_EQ(text.rect, row.raised ? Rect(10, 10, 216, 25) : Rect(0, 0, 226, 35));
+        break;
+    case FitRow::Smaller:
+        EXPECT_EQ(text.text, row.caption);
+        EXPECT_GT(text.height, -27) << "a smaller character height, given as the layout gives it";
+        EXPECT_LE(text.height, -8);
+        EXPECT_LE(width(row.caption, text.height), inner) << "it fits";
+        EXPECT_GT(width(row.caption, text.height - 1), inner) << "at the largest size that fits";
+        break;
+    case FitRow::Cut:
+        EXPECT_EQ(text.height, -8);
+        ASSERT_EQ(text.text.rfind("\xE2\x80\xA6", 0), 0u) << text.text;
+        EXPECT_TRUE(row.caption.ends_with(text.text.substr(3))) << "the end of the figure";
+        EXPECT_LE(width(text.text, 8), inner);
+        EXPECT_GT(width("\xE2\x80\xA6" + row.caption.substr(row.caption.size() - text.text.size() + 2), 8), inner)
+            << "one more character would not fit";
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MagicLabelFitTest,
+    testing::Values(FitRow{"SevenDigitsFit", "1234567", false, FitRow::Unchanged},
+                    FitRow{"WrappedWordsThatFitStayAsTheyAre", "un deux trois quatre cinq six sept huit neuf dix onze",
+                           false, FitRow::Unchanged},
+                    FitRow{"SixteenDigitsDrawnSmaller", "1000000000000000", false, FitRow::Smaller},
+                    FitRow{"RaisedPassesAlike", "1000000000000000", true, FitRow::Smaller},
+                    FitRow{"SixtyDigitsCutBehindTheMark", "1" + std::string(59, '0'), false, FitRow::Cut}),
+    test::RowName());
 
 }  // namespace
 }  // namespace tresilva::test

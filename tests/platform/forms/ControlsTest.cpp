@@ -21,6 +21,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TabChain.h"
+#include "platform/gfx/Canvas.h"
 #include "tests/TestRows.h"
 
 namespace tresilva::test {
@@ -376,6 +377,86 @@ TEST(PanelTest, SunkenEdgeLiesOutsideTheClientAreaAndTheCaptionIsRightAligned) {
     EXPECT_EQ(leftWhite, 0);
     EXPECT_GT(rightWhite, 10);
 }
+
+// A result panel's caption drawn as a panel that does not fit anything would
+// draw it: right-aligned at `height`, centred on a "W", over the navy face.
+TBitmap PlainCaption(const std::string& text, int height) {
+    TBitmap bitmap(117, 14);
+    TCanvas canvas(bitmap);
+    canvas.Brush().Color = clNavy;
+    canvas.FillRect(Rect(0, 0, 117, 14));
+    canvas.Brush().Style = bsClear;
+    canvas.Font().SetColor(clWhite);
+    canvas.Font().SetStyle(fsBold);
+    canvas.Font().SetHeight(height);
+    const int h = canvas.TextHeight("W");
+    TRect r = Rect(0, (14 - h) / 2, 117, (14 - h) / 2 + h);
+    canvas.DrawText(text, r, DT_EXPANDTABS | DT_SINGLELINE | DT_RIGHT);
+    return bitmap;
+}
+
+bool SamePixels(const TBitmap& a, const TBitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+struct FitRow {
+    const char* name;
+    std::string caption;
+    // What the panel must show, as one of the plain drawings: the caption at
+    // the full 11 pixels, the whole caption smaller, or "…" and its end at 8.
+    enum { Unchanged, Smaller, Cut } shown;
+};
+using test::PrintTo;
+
+class PanelFitTest : public ::testing::TestWithParam<FitRow> {};
+
+// A result panel never cuts a figure without a sign: the whole figure smaller,
+// else its end behind "…"; a figure that fits is drawn as ever. The caption
+// itself (what a reader and a copy get) stays whole.
+TEST_P(PanelFitTest, ShowsTheWholeFigureOrMarksTheCut) {
+    const FitRow& row = GetParam();
+    TForm form(nullptr);
+    TPanel panel(&form);
+    panel.SetParent(&form);
+    panel.SetBounds(0, 0, 121, 18);
+    panel.SetBorderStyle(bsSingle);
+    panel.SetBevelOuter(bvNone);
+    panel.SetAlignment(taRightJustify);
+    panel.SetColor(clNavy);
+    panel.Font().SetColor(clWhite);
+    panel.Font().SetStyle(fsBold);
+    panel.Font().SetHeight(-11);  // as the layout gives it: a character height
+    panel.Realise();
+    panel.SetCaption(row.caption);
+    panel.PaintArea(panel.ClientRect());
+    const TBitmap& shown = panel.Surface();
+    EXPECT_EQ(panel.Caption(), row.caption);
+    const bool full = SamePixels(shown, PlainCaption(row.caption, 11));
+    bool smaller = false, cut = false;
+    for (int h = 8; h < 11 && !smaller; ++h) smaller = SamePixels(shown, PlainCaption(row.caption, h));
+    std::string shownText;
+    for (std::size_t from = 1; from < row.caption.size() && !cut; ++from) {
+        shownText = "\xE2\x80\xA6" + row.caption.substr(from);
+        cut = SamePixels(shown, PlainCaption(shownText, 8));
+    }
+    EXPECT_EQ(full, row.shown == FitRow::Unchanged);
+    EXPECT_EQ(smaller, row.shown == FitRow::Smaller);
+    EXPECT_EQ(cut, row.shown == FitRow::Cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PanelFitTest,
+    ::testing::Values(FitRow{"AFigureThatFits", "      1955,83000", FitRow::Unchanged},
+                      FitRow{"TheFirstCaption", "000.00 ", FitRow::Unchanged},
+                      FitRow{"LiraOf100000000000Euros", "193627000000000,00000", FitRow::Smaller},
+                      FitRow{"FarTooLong", "1936270000000000000000000000,00000", FitRow::Cut}),
+    test::RowName());
 
 TEST(PanelTest, RaisedBevelOnTheButtonFace) {
     TForm form(nullptr);
