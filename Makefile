@@ -6,7 +6,7 @@ PACKAGES := cmake make g++ clang libclang-rt-14-dev pkg-config \
             libgtest-dev libgmock-dev googletest libbenchmark-dev \
             fonts-liberation2 fonts-comic-neue \
             xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox weston qt6-wayland \
-            python3-pyatspi at-spi2-core dbus dbus-x11 xclip python3-xlib libxdamage-dev libx11-dev \
+            python3-pyatspi at-spi2-core dbus dbus-x11 xclip python3-xlib libxdamage-dev libx11-dev libxcb1-dev \
             orca speech-dispatcher \
             desktop-file-utils appstream dpkg-dev file locales
 
