@@ -40,7 +40,7 @@ done
 [ -n "$started" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
 openbox > "$work/openbox.log" 2>&1 &
 pids+=($!)
-poll 40 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+poll 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
   || { echo "FAIL: openbox did not start"; exit 1; }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately > "$work/atspi.log" 2>&1 &

@@ -35,18 +35,18 @@ start_server() {  # [wm] -> DISPLAY of a new Xvfb (with openbox when asked); thr
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
     servers+=($!)
     exec 3>&-
-    poll 10 test -s "$fd" || continue
+    poll 60 test -s "$fd" || continue
     export DISPLAY=:$(head -n1 "$fd")
     # The answer must come from our own server: one whose number another server
     # already holds exits at once, and xset would then talk to the other one.
-    poll 10 xset q >/dev/null 2>&1 && kill -0 "${servers[-1]}" 2>/dev/null && break
+    poll 60 xset q >/dev/null 2>&1 && kill -0 "${servers[-1]}" 2>/dev/null && break
     echo "Xvfb on $DISPLAY does not answer or has exited; another try" >&2
   done
   xset q >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
   if [ "${1:-}" = wm ]; then
     openbox > "$work/openbox.log" 2>&1 &
     servers+=($!)
-    poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+    poll 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
       || { echo "FAIL: openbox did not start"; exit 1; }
   fi
   xset r on

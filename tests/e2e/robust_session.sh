@@ -36,9 +36,9 @@ for try in 1 2 3; do
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
   xvfb=$!
   exec 3>&-
-  poll 10 test -s "$fd" || { kill "$xvfb" 2>/dev/null; continue; }
+  poll 60 test -s "$fd" || { kill "$xvfb" 2>/dev/null; continue; }
   export DISPLAY=:$(head -n1 "$fd")
-  if poll 10 xset q >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null; then
+  if poll 60 xset q >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null; then
     pids+=($xvfb); started=1; break
   fi
   kill "$xvfb" 2>/dev/null
@@ -46,7 +46,7 @@ done
 [ -n "$started" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
 openbox > "$work/openbox.log" 2>&1 &
 pids+=($!)
-poll 40 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+poll 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
   || { echo "FAIL: openbox did not start"; exit 1; }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately > "$work/atspi.log" 2>&1 &
