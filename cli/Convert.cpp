@@ -189,7 +189,7 @@ int RunConvert(const std::vector<std::string>& args, std::istream& in, std::ostr
     bool tooLong = false;
     for (long lineNumber = 1; reader.Next(line, tooLong); ++lineNumber) {
         if (tooLong) {  // no pair can be read from it: a failed block of a fresh window
-            PrintBlock(TMemoryWindow(options.round),
+            PrintBlock(TMemoryWindow(),
                        "line " + std::to_string(lineNumber) + ": longer than " + std::to_string(kMaxInputLine) +
                            " bytes",
                        out);
