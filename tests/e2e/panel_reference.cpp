@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Application.Initialize(argc, argv);
-    CreateWindows();
+    CreateWindows({});
     auto* panel = dynamic_cast<TPanel*>(Form1->FindComponent(argv[2]));
     if (!panel) return 1;
     panel->Realise();
