@@ -3,7 +3,9 @@
 #include "platform/ui/AccessibleBridge.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -12,12 +14,25 @@
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ErrorDisplay.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/HostWidget.h"
 #include "platform/ui/WinControl.h"
 
 namespace tresilva {
 
 namespace {
+
+TAccessibleEventSink& Sink() {
+    static TAccessibleEventSink sink;
+    return sink;
+}
+
+bool ReaderListens() { return QAccessible::isActive() || static_cast<bool>(Sink()); }
+
+void Send(QAccessibleEvent& event) {
+    if (Sink()) Sink()(event);
+    else QAccessible::updateAccessibility(&event);
+}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -50,10 +65,27 @@ QString Describe(const TControl* control, QAccessible::Text t) {
     }
 }
 
+// The form whose own focus chain may hold the control.
+const TForm* FormOf(const TControl* control) {
+    while (control && control->Parent()) control = control->Parent();
+    return dynamic_cast<const TForm*>(control);
+}
+
+// Whether the control's window is the active one: a reader follows only its focus.
+bool InActiveWindow(const TControl& control) {
+    const TForm* form = FormOf(&control);
+    QWidget* w = form ? form->Widget() : nullptr;
+    return w && w->isActiveWindow();
+}
+
 QAccessible::State StateOf(const TControl* control, QAccessible::State state) {
     if (!control) {
         state.invalid = true;
         return state;
+    }
+    if (const TForm* form = FormOf(control); form && form->InFocusChain(control)) {
+        state.focusable = true;
+        state.focused = form->FocusedControl() == control && InActiveWindow(*control);
     }
     const TAccessibleInfo info = control->Accessible();
     state.invisible = state.invisible || !info.visible;
@@ -68,13 +100,39 @@ QAccessible::State StateOf(const TControl* control, QAccessible::State state) {
 // modal window, and the reader must not wait for it to close.
 void PressLater(QPointer<QObject> guard, TControl* control, bool windowless);
 
+// The number a text shows ("1 234,5" is 1234.5), 0 when it shows none.
+double NumberIn(const QString& text) {
+    QString plain;
+    for (const QChar c : text) {
+        if (c.isDigit() || c == u'-') plain.append(c);
+        else if (c == u',' || c == u'.') plain.append(u'.');
+    }
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+// A read-only text offers its number as a value too: a reader such as Orca
+// speaks the focused object again when its value changes, and never a text
+// changed by a key it echoes itself (Qt 6.4 cannot tell it otherwise: its name
+// and description change events carry the object where the text should be).
+bool HasValue(TAccessibleRole role) { return role == TAccessibleRole::ReadOnlyText; }
+
 // What a reader reads of a control's text. Nothing in it can be edited or selected.
-class ControlText : public QAccessibleTextInterface {
+class ControlText : public QAccessibleTextInterface, public QAccessibleValueInterface {
 public:
     virtual const TControl* TextControl() const = 0;
     virtual QRect TextArea() const = 0;
 
     QString Content() const { return Describe(TextControl(), QAccessible::Value); }
+
+    QVariant currentValue() const override { return NumberIn(Content()); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
+    // The value a reader was last told of.
+    double toldValue = 0.0;
 
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
@@ -94,9 +152,16 @@ public:
     QRect characterRect(int) const override { return TextArea(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    // One run of no attributes over the whole text: a reader that splits the
+    // text at the runs' ends must not lose its last character.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *startOffset = *endOffset = -1;
+        } else {
+            *startOffset = 0;
+            *endOffset = count;
+        }
         return {};
     }
 
@@ -145,6 +210,7 @@ public:
         const TAccessibleInfo info = control_->Accessible();
         if (type == QAccessible::ActionInterface && info.pressable) return static_cast<QAccessibleActionInterface*>(this);
         if (type == QAccessible::TextInterface && IsTextRole(info.role)) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::ValueInterface && HasValue(info.role)) return static_cast<QAccessibleValueInterface*>(this);
         return nullptr;
     }
 
@@ -185,6 +251,8 @@ QAccessibleInterface* WindowlessObject(TControl& control) {
     return object;
 }
 
+QAccessibleInterface* ObjectOf(TControl& control);
+
 // A window of ours (a form, a panel, an animation): its controls are its children.
 class HostAccessible : public QAccessibleWidget, public ControlText {
 public:
@@ -203,6 +271,14 @@ public:
         return Control() ? QtRole(Control()->Accessible().role) : QAccessible::NoRole;
     }
     QAccessible::State state() const override { return StateOf(Control(), QAccessibleWidget::state()); }
+
+    // A form with its own focus chain: the element that has it.
+    QAccessibleInterface* focusChild() const override {
+        if (const auto* form = dynamic_cast<const TForm*>(Control()); form && form->FocusedControl()) {
+            if (QAccessibleInterface* focused = ObjectOf(*form->FocusedControl())) return focused;
+        }
+        return QAccessibleWidget::focusChild();
+    }
 
     int childCount() const override { return static_cast<int>(Children().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -230,6 +306,10 @@ public:
         if (type == QAccessible::TextInterface) {
             return control && IsTextRole(control->Accessible().role) ? static_cast<QAccessibleTextInterface*>(this)
                                                                      : nullptr;
+        }
+        if (type == QAccessible::ValueInterface) {
+            return control && HasValue(control->Accessible().role) ? static_cast<QAccessibleValueInterface*>(this)
+                                                                   : nullptr;
         }
         return QAccessibleWidget::interface_cast(type);
     }
@@ -274,8 +354,70 @@ void PressLater(QPointer<QObject> guard, TControl* control, bool windowless) {
     });
 }
 
+// Told after the events being handled: a window that is activated gets Qt's
+// own focus event for its window first, and the reader must end on the element.
+// Only the element that still has the focus of the active window is told.
+void TellFocusLater(TControl& control) {
+    const TForm* form = FormOf(&control);
+    QPointer<QWidget> window = form ? form->Widget() : nullptr;
+    static const TControl* pending = nullptr;  // told once however often it is asked
+    if (!window || pending == &control) return;
+    pending = &control;
+    QTimer::singleShot(0, qApp, [window, &control] {
+        pending = nullptr;
+        auto* host = dynamic_cast<HostWidget*>(window.data());
+        const auto* form = host ? dynamic_cast<const TForm*>(host->Control()) : nullptr;
+        if (!form || form->FocusedControl() != &control || !window->isActiveWindow()) return;
+        if (QAccessibleInterface* object = ObjectOf(control)) {
+            QAccessibleEvent event(object, QAccessible::Focus);
+            Send(event);
+        }
+    });
+}
+
+// A fixed list (a drop-down list without typing) named by the name its control
+// was given: Qt's own object names such a list by its current text, a reader
+// then says "EUR" where it should say what the list is for. The current text
+// stays its value; its list of items is its child, as in Qt's object.
+class NamedListAccessible : public QAccessibleWidget {
+public:
+    explicit NamedListAccessible(QComboBox& box) : QAccessibleWidget(&box, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+    }
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                return Box()->accessibleName().isEmpty() ? Box()->currentText() : Box()->accessibleName();
+            case QAccessible::Value: return Box()->currentText();
+            default: return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return Box()->view() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && Box()->view() ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && Box()->view() && child->object() == Box()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = Box()->view() && Box()->view()->isVisible();
+        return state;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == showMenuAction() || name == pressAction()) Box()->showPopup();
+    }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* host = dynamic_cast<HostWidget*>(object)) return new HostAccessible(*host);
+    if (auto* box = qobject_cast<QComboBox*>(object); box && !box->isEditable()) {
+        return new NamedListAccessible(*box);
+    }
     return nullptr;
 }
 
@@ -311,18 +453,19 @@ void NotifyAccessible(TControl& control, TAccessibleChange change) {
             return;
         }
     }
-    if (!QAccessible::isActive()) return;  // no reader listens: nothing to build
+    if (!ReaderListens()) return;  // nothing to build
     QAccessibleInterface* object = ObjectOf(control);
     if (!object) return;
     switch (change) {
-        case TAccessibleChange::Name: {
-            QAccessibleEvent event(object, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
-            break;
-        }
+        case TAccessibleChange::Name:
         case TAccessibleChange::Description: {
-            QAccessibleEvent event(object, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
+            // Qt 6.4 puts the object where the new name or description should be,
+            // and a reader speaks that for the element it follows: never for an
+            // element that can take the focus.
+            if (const TForm* form = FormOf(&control); form && form->InFocusChain(&control)) break;
+            QAccessibleEvent event(object, change == TAccessibleChange::Name ? QAccessible::NameChanged
+                                                                             : QAccessible::DescriptionChanged);
+            Send(event);
             break;
         }
         case TAccessibleChange::Text: {
@@ -331,23 +474,38 @@ void NotifyAccessible(TControl& control, TAccessibleChange change) {
                 if (now != text->told) {
                     QAccessibleTextUpdateEvent event(object, 0, text->told, now);
                     text->told = now;
-                    QAccessible::updateAccessibility(&event);
+                    Send(event);
+                }
+                if (object->valueInterface()) {
+                    const double value = NumberIn(now);
+                    if (value != text->toldValue) {
+                        text->toldValue = value;
+                        QAccessibleValueChangeEvent event(object, value);
+                        Send(event);
+                    }
                 }
             }
-            // A name taken from the caption changes with it.
-            QAccessibleEvent event(object, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
+            // A name taken from the caption changes with it; a name of its own
+            // does not, and a reader told of a change speaks the event's
+            // argument, which Qt 6.4 fills with the object, not the name.
+            if (control.Accessible().nameFromCaption) {
+                QAccessibleEvent event(object, QAccessible::NameChanged);
+                Send(event);
+            }
             break;
         }
         case TAccessibleChange::State: {
             QAccessible::State changed;
             changed.selected = true;
             QAccessibleStateChangeEvent event(object, changed);
-            QAccessible::updateAccessibility(&event);
+            Send(event);
             break;
         }
+        case TAccessibleChange::Focus: TellFocusLater(control); break;
     }
 }
+
+void SetAccessibleEventSink(TAccessibleEventSink sink) { Sink() = std::move(sink); }
 
 void ForgetAccessible(TControl& control) {
     auto& objects = Windowless();

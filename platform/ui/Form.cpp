@@ -12,11 +12,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/ErrorDisplay.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/HostWidget.h"
 #include "platform/ui/KeyReleaseFilter.h"
 #include "platform/ui/Properties.h"
@@ -153,6 +155,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         TForm* form = Form();
+        // Escape that no control took, anywhere in a window with a cancel control.
+        if (form && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            bool pressed = false;
+            CallGuarded([&] { pressed = form->PressCancel(); });
+            if (pressed) return;
+        }
         // Keys a focused control leaves alone (Enter in an edit field) are not the form's.
         if (!form || !ForTheForm()) {
             event->ignore();
@@ -192,6 +200,22 @@ protected:
             if (widget && widget->window() == this) DeliverWaitingReleases();
         }
         return false;
+    }
+
+    // A form with its own focus chain walks it with Tab and Shift+Tab.
+    bool focusNextPrevChild(bool next) override {
+        TForm* form = Form();
+        if (!form || !form->HasFocusChain()) return HostWidget::focusNextPrevChild(next);
+        CallGuarded([&] { form->StepFocus(next); });
+        return true;
+    }
+
+    // The window activated (not a menu that closed, nor the focus moved by
+    // the form itself): the chain's first stop takes the focus.
+    void focusInEvent(QFocusEvent* event) override {
+        HostWidget::focusInEvent(event);
+        if (event->reason() != Qt::ActiveWindowFocusReason) return;
+        if (TForm* form = Form()) CallGuarded([&] { form->FocusChainActivated(); });
     }
 
     void closeEvent(QCloseEvent* event) override {
@@ -259,6 +283,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 
 TForm::~TForm() {
     if (loop_) loop_->quit();
+    focusChain_.Clear();
 }
 
 void TForm::LoadLayoutText(std::string_view text, const std::string& file) {
@@ -327,14 +352,21 @@ void TForm::ApplyWindowFlags(QWidget& widget) const {
         }
     }
     widget.setWindowFlags(flags);
-    const bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
-    if (sizeable) {
+    if (Resizable()) {
         widget.setMinimumSize(0, 0);
         widget.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
         widget.setFixedSize(std::max(0, Width()), std::max(0, Height()));
     }
     if (visible) widget.show();  // changing the flags hides a window
+}
+
+// A window without a maximize box keeps its size: its fixed size hints are
+// what tells a window manager to offer no maximize either.
+bool TForm::Resizable() const {
+    const bool sizeableFrame = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
+    const TBorderIcons boxes = BorderIcon(biSystemMenu) | BorderIcon(biMaximize);
+    return sizeableFrame && (borderIcons_ & boxes) == boxes;
 }
 
 void TForm::SetIcon(const TPicture& value) {
@@ -345,7 +377,7 @@ void TForm::SetIcon(const TPicture& value) {
 void TForm::SetBounds(int left, int top, int width, int height) {
     TWinControl::SetBounds(left, top, width, height);
     QWidget* w = Widget();
-    if (w && borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin) {
+    if (w && !Resizable()) {
         w->setFixedSize(std::max(0, Width()), std::max(0, Height()));
     }
 }
@@ -393,6 +425,10 @@ void TForm::FocusFirstControl() {
     if (!w) return;
     QWidget* focus = QApplication::focusWidget();
     if (focus && w->isAncestorOf(focus)) return;
+    if (HasFocusChain()) {
+        FocusChainActivated();
+        return;
+    }
     std::vector<QWidget*> chain;
     CollectTabChain(*this, chain);
     if (!chain.empty()) {
@@ -516,10 +552,12 @@ void TForm::Close() {
 }
 
 void TForm::KeyDown(std::uint16_t& key, TShiftState shift) {
+    if (PressFocused(key, shift)) return;
     if (onKeyDown_) onKeyDown_(this, key, shift);
 }
 
 void TForm::KeyPress(char& key) {
+    if (std::exchange(pressedByKey_, false) && (key == ' ' || key == 13)) return;
     if (onKeyPress_) onKeyPress_(this, key);
 }
 
