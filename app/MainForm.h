@@ -98,6 +98,9 @@ protected:
 private:
     template <class T>
     T& Find(const std::string& name);
+    // Tab's reading order: the display, the panels row by row, the keys as
+    // they stand on the keypad, the four tools from left to right.
+    void SetUpFocusOrder();
     TBmpTransparent& Key(char key);
 
     std::unique_ptr<core::TConverter> converter_;
