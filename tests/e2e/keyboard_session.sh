@@ -101,8 +101,11 @@ want=$(expect_line EUR 100 GBP)
 echo "ok: the arrows made the pound current"
 
 # Tab to the hammer (the display, 15 panels, 12 keys: the 28th stop after the display) and Space.
-xdotool key --repeat 28 --delay 30 Tab space
+xdotool key --repeat 28 --delay 30 Tab
+xdotool key space
 poll 20 has_window Configuration || fail "Space on the hammer opened no configuration dialog"
+is_active() { xdotool getactivewindow 2>/dev/null | grep -qx "$(window_titled "$1")"; }
+poll 20 is_active Configuration || fail "the configuration dialog did not take the keyboard"
 # The list has the focus: Down chooses the next currency; Tab, Space ticks the rounding;
 # Tab through the three rates to OK, Enter closes.
 xdotool key Down Tab space Tab Tab Tab Tab Return
@@ -115,6 +118,7 @@ echo "ok: the dialog changed the rounding by keyboard"
 # Quit: Ctrl+Q shows the about window; Tab to "Cliquez ici", Enter leaves it and the program ends.
 xdotool key ctrl+q
 poll 20 has_window "A propos" || fail "no about window at the end"
+poll 20 is_active "A propos" || fail "the about window did not take the keyboard"
 xdotool key Tab Return
 poll 30 sh -c "! kill -0 $app 2>/dev/null" || fail "the program did not end after Cliquez ici"
 wait "$app"; status=$?; app=

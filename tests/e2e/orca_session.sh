@@ -8,11 +8,12 @@
 # are checked in order, the amounts as tresilva-convert (the panels' own rules)
 # writes them.
 set -uo pipefail
-build=$1 work=$2
+build=$1 work=$2 orca_lang=${ORCA_LANG:-fr_FR.UTF-8}
 if [ -z "${TRESILVA_PRIVATE_BUS:-}" ]; then
   exec env TRESILVA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
 rm -rf "$work"; mkdir -p "$work/home" "$work/config"
+export HOME=$work/home  # the accessibility bus and openbox keep their files there too
 stage=$work/stage
 cmake --install "$build" --prefix "$stage/usr" >/dev/null || { echo "FAIL: install"; exit 1; }
 
@@ -57,10 +58,24 @@ panel() {  # CODE AMOUNT FROM
 }
 quote() { sed 's/[][\.*^$(){}+?|]/\\&/g' <<<"$1"; }
 
-# Orca, in French, with its own settings in a private home.
-(export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
-        XDG_CACHE_HOME=$work/home/.cache LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
- exec orca --replace --debug-file="$debug") > "$work/orca.log" 2>&1 &
+# Orca, in French, with its own settings in a private home. Its runtime folder
+# is a private one that does not exist: speech-dispatcher then neither reaches
+# the machine's server nor starts one of its own, and Orca goes on without a
+# synthesiser, still writing each phrase to its debug file. Orca itself runs
+# unchanged; only its debug file is written line by line (Python buffers a
+# file by blocks, and a phrase left in the buffer would never be seen).
+orca_line_buffered='import builtins, runpy, sys
+real_open = builtins.open
+def line_buffered(file, mode="r", *args, **kwargs):
+    if "w" in mode and "b" not in mode and not args and "buffering" not in kwargs:
+        kwargs["buffering"] = 1
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")'
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+  XDG_RUNTIME_DIR=$work/home/no-runtime LANG=$orca_lang \
+  /usr/bin/python3 -c "$orca_line_buffered" --replace --debug-file="$debug" > "$work/orca.log" 2>&1 &
 pids+=($!)
 poll 90 sh -c "grep -aq 'SPEECH OUTPUT' '$debug' 2>/dev/null" || fail "Orca did not start"
 
