@@ -100,8 +100,10 @@ want=$(expect_line EUR 100 GBP)
 [ "$line" = "$want" ] || fail "100 pounds show '$line' in euros, not '$want'"
 echo "ok: the arrows made the pound current"
 
-# Tab to the hammer (the display, 15 panels, 12 keys: the 28th stop after the display) and Space.
-xdotool key --repeat 28 --delay 30 Tab
+# The arrows brought the focus to the pound's panel, the 14th stop (the display,
+# then the panels row by row); the hammer is the 28th (after 15 panels and 12
+# keys): 14 Tabs on, then Space.
+xdotool key --repeat 14 --delay 30 Tab
 xdotool key space
 poll 20 has_window Configuration || fail "Space on the hammer opened no configuration dialog"
 is_active() { xdotool getactivewindow 2>/dev/null | grep -qx "$(window_titled "$1")"; }
