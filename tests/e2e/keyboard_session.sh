@@ -108,6 +108,13 @@ xdotool key space
 poll 20 has_window Configuration || fail "Space on the hammer opened no configuration dialog"
 is_active() { xdotool getactivewindow 2>/dev/null | grep -qx "$(window_titled "$1")"; }
 poll 20 is_active Configuration || fail "the configuration dialog did not take the keyboard"
+# A window that cannot be resized: the window manager offers no maximize.
+no_maximize() {  # TITLE
+  local actions
+  actions=$(xprop -id "$(window_titled "$1")" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+  [ -n "$actions" ] && ! grep -q MAXIMIZE <<<"$actions"
+}
+poll 20 no_maximize Configuration || fail "openbox offers to maximize the configuration dialog"
 # The list has the focus: Down chooses the next currency; Tab, Space ticks the rounding;
 # Tab through the three rates to OK, Enter closes.
 xdotool key Down Tab space Tab Tab Tab Tab Return
@@ -121,6 +128,7 @@ echo "ok: the dialog changed the rounding by keyboard"
 xdotool key ctrl+q
 poll 20 has_window "A propos" || fail "no about window at the end"
 poll 20 is_active "A propos" || fail "the about window did not take the keyboard"
+poll 20 no_maximize "A propos" || fail "openbox offers to maximize the about window"
 xdotool key Tab Return
 poll 30 sh -c "! kill -0 $app 2>/dev/null" || fail "the program did not end after Cliquez ici"
 wait "$app"; status=$?; app=

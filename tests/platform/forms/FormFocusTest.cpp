@@ -157,8 +157,10 @@ TEST_F(FormFocusTest, TheFrameShowsOnlyAfterTabAndOnlyOnClickableElements) {
     const std::vector<std::uint32_t> before = pixels();
     EXPECT_EQ(form->FocusFrameWidget(), nullptr);
     Key(Qt::Key_Space);  // a mouse user's keys show no frame
+    form->FocusControl(&Get("b"));  // nor a move made for him (an arrow), even to an element with a click
     EXPECT_FALSE(form->FocusCuesShown());
     EXPECT_EQ(form->FocusFrameWidget(), nullptr);
+    form->FocusControl(&Get("shown"));
 
     Key(Qt::Key_Tab);  // "a", a windowless element: the frame goes round it
     QWidget* frame = form->FocusFrameWidget();
