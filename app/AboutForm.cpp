@@ -41,7 +41,13 @@ void Tapropos::Loaded() {
     for (const auto& name : names) {
         if (auto* control = dynamic_cast<TControl*>(FindComponent(name[0]))) control->SetAccessibleName(name[1]);
     }
-    if (auto* click = dynamic_cast<TControl*>(FindComponent("tf2"))) click->SetAccessibleRole(TAccessibleRole::PushButton);
+    if (auto* click = dynamic_cast<TControl*>(FindComponent("tf2"))) {
+        click->SetAccessibleRole(TAccessibleRole::PushButton);
+        // The window offers no close box: the keyboard reaches "Cliquez ici"
+        // after the check box, and Escape anywhere acts as it.
+        SetFocusChain({afficher_, click});
+        SetCancelControl(click);
+    }
 }
 
 void Tapropos::FormCreate(TObject*) { SetBorderIcons(0); }

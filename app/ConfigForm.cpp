@@ -43,6 +43,9 @@ void Tconfig::Loaded() {
     usd_->SetAccessibleName("Taux USD");
     gbp_->SetAccessibleName("Taux GBP");
     jpy_->SetAccessibleName("Taux JPY");
+    usd_->SetAccessibleDescription(core::CurrencyAt(core::kUSD).name);
+    gbp_->SetAccessibleDescription(core::CurrencyAt(core::kGBP).name);
+    jpy_->SetAccessibleDescription(core::CurrencyAt(core::kJPY).name);
     for (int i = core::kUSD; i <= core::kJPY; ++i) {
         Require<TImage>(*this, ("f" + std::to_string(i)).c_str())->SetAccessibleName(core::CountryOf(i));
     }

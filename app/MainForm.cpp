@@ -122,6 +122,7 @@ void TForm1::Loaded() {
     for (int d = 0; d <= 9; ++d) keys_[d]->SetAccessibleName(std::to_string(d));
     keys_[10]->SetAccessibleName("S\xC3\xA9parateur d\xC3\xA9" "cimal");
     Find<TBmpTransparent>("BmpTransparent1").SetAccessibleName("Effacer");
+    SetUpFocusOrder();
 
     panelMenu_ = new TPopupMenu(this);
     auto* copy = new TMenuItem(this);
@@ -130,6 +131,26 @@ void TForm1::Loaded() {
         if (core::IsCurrencyIndex(menuPanel_)) CopyToClipboard(core::TrimmedCaption(c_[menuPanel_]->Caption()));
     });
     panelMenu_->Items().Add(copy);
+}
+
+void TForm1::SetUpFocusOrder() {
+    std::vector<TControl*> stops{cadran_};
+    for (int rowStart = 1;;) {
+        for (int i = rowStart;;) {
+            stops.push_back(c_[i]);
+            const int next = core::GridNeighbour(i, core::GridMove::Right);
+            if (next == i) break;
+            i = next;
+        }
+        const int below = core::GridNeighbour(rowStart, core::GridMove::Down);
+        if (below == rowStart) break;
+        rowStart = below;
+    }
+    for (const char* key : {"T7", "T8", "T9", "T4", "T5", "T6", "T1", "T2", "T3", "T0", "TP", "BmpTransparent1",
+                            "BmpTransparent4", "BmpTransparent5", "BmpTransparent3", "BmpAnime14"}) {
+        stops.push_back(&Find<TControl>(key));
+    }
+    SetFocusChain(std::move(stops));
 }
 
 void TForm1::SetDialogs(Tconfig& config, Ttaux& rates, Tapropos& about) {
@@ -255,6 +276,7 @@ void TForm1::MoveSelection(int key) {
                                     core::GridMove::Down};
     const int next = core::GridNeighbour(converter_->Current(), moves[key - vk::kLeft]);
     if (next != 0 && next != converter_->Current()) converter_->CurrencyClick(next);
+    FocusControl(c_.at(converter_->Current()));
 }
 
 void TForm1::CopyDisplay() { CopyToClipboard(converter_->DisplayText()); }

@@ -101,6 +101,9 @@ protected:
 private:
     template <class T>
     T& Find(const std::string& name);
+    // Tab's reading order: the display, the panels row by row, the keys as
+    // they stand on the keypad, the four tools from left to right.
+    void SetUpFocusOrder();
     TBmpTransparent& Key(char key);
     // The converter's rates and rounding from the settings the dialog holds.
     void ApplySettings();

@@ -1,9 +1,15 @@
 #pragma once
 // The rates dialog: the fixed rates of the eleven national currencies, as
 // texts stored in its layout; nothing in it can be edited.
+#include <string>
+
 #include "platform/ui/Form.h"
 
 namespace tresilva {
+
+// A row as a reader says it, whole: " 6, 55957 FRF" (the stored caption, with
+// its blank after the comma) is "1 euro = 6,55957 FRF".
+std::string RateRowReading(const std::string& caption);
 
 class Ttaux : public TForm {
 public:
@@ -13,7 +19,7 @@ public:
     void FormCreate(TObject* sender);
 
 protected:
-    // Names the flags after their countries.
+    // Names the flags after their countries and each row as one line.
     void Loaded() override;
 };
 

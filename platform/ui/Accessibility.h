@@ -31,10 +31,12 @@ struct TAccessibleInfo {
     bool selectable = false;
     bool selected = false;
     bool pressable = false;  // a press action does what a click does
+    bool nameFromCaption = false;  // a new caption is a new name
 };
 
 // What changed, so that the matching event reaches a screen reader.
-enum class TAccessibleChange : std::uint8_t { Name, Description, Text, State };
+// Focus: the control took its form's own keyboard focus (Form.h).
+enum class TAccessibleChange : std::uint8_t { Name, Description, Text, State, Focus };
 
 // Implemented by the display side; nothing happens while no screen reader listens.
 void NotifyAccessible(TControl& control, TAccessibleChange change);

@@ -166,6 +166,7 @@ TAccessibleInfo TControl::Accessible() const {
     if (!accessibleName_.empty()) info.name = accessibleName_;
     else if (textRole || info.role == TAccessibleRole::Window) info.name = caption.empty() ? shortHint : caption;
     else info.name = shortHint.empty() ? caption : shortHint;
+    info.nameFromCaption = accessibleName_.empty() && !caption.empty() && info.name == caption;
     info.description = accessibleDescription_;
     if (textRole) info.text = caption;
     info.visible = visible_;

@@ -7,11 +7,13 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/ErrorDisplay.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/FormWidget.h"
 #include "platform/ui/Properties.h"
 #include "platform/ui/Reader.h"
@@ -45,6 +47,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 
 TForm::~TForm() {
     if (loop_) loop_->quit();
+    focusChain_.Clear();
 }
 
 void TForm::LoadLayoutText(std::string_view text, const std::string& file) {
@@ -113,14 +116,21 @@ void TForm::ApplyWindowFlags(QWidget& widget) const {
         }
     }
     widget.setWindowFlags(flags);
-    const bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
-    if (sizeable) {
+    if (Resizable()) {
         widget.setMinimumSize(0, 0);
         widget.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
         widget.setFixedSize(std::max(0, Width()), std::max(0, Height()));
     }
     if (visible) widget.show();  // changing the flags hides a window
+}
+
+// A window without a maximize box keeps its size: its fixed size hints are
+// what tells a window manager to offer no maximize either.
+bool TForm::Resizable() const {
+    const bool sizeableFrame = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
+    const TBorderIcons boxes = BorderIcon(biSystemMenu) | BorderIcon(biMaximize);
+    return sizeableFrame && (borderIcons_ & boxes) == boxes;
 }
 
 void TForm::SetIcon(const TPicture& value) {
@@ -131,7 +141,7 @@ void TForm::SetIcon(const TPicture& value) {
 void TForm::SetBounds(int left, int top, int width, int height) {
     TWinControl::SetBounds(left, top, width, height);
     QWidget* w = Widget();
-    if (w && borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin) {
+    if (w && !Resizable()) {
         w->setFixedSize(std::max(0, Width()), std::max(0, Height()));
     }
 }
@@ -178,6 +188,10 @@ void TForm::FocusFirstControl() {
     if (!w) return;
     QWidget* focus = QApplication::focusWidget();
     if (focus && w->isAncestorOf(focus)) return;
+    if (HasFocusChain()) {
+        FocusChainActivated();
+        return;
+    }
     const std::vector<QWidget*> chain = TabChain(*this);
     if (!chain.empty()) {
         chain.front()->setFocus(Qt::TabFocusReason);
@@ -300,10 +314,12 @@ void TForm::Close() {
 }
 
 void TForm::KeyDown(std::uint16_t& key, TShiftState shift) {
+    if (PressFocused(key, shift)) return;
     if (onKeyDown_) onKeyDown_(this, key, shift);
 }
 
 void TForm::KeyPress(char& key) {
+    if (std::exchange(pressedByKey_, false) && (key == ' ' || key == 13)) return;
     if (onKeyPress_) onKeyPress_(this, key);
 }
 

@@ -13,16 +13,21 @@
 // window manager goes through Close. Enter and Escape mean nothing to a form.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/Picture.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/FocusChain.h"
 #include "platform/ui/WinControl.h"
 
 class QEventLoop;
 
 namespace tresilva {
+
+class FocusFrame;
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0;
@@ -119,6 +124,26 @@ public:
     virtual void KeyPress(char& key);
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
 
+    // --- a keyboard focus the form keeps itself (FocusChain.h) ----------------------
+    // Elements that are no widgets of their own take the focus in this order;
+    // the first takes it whenever the window is activated. Tab and Shift+Tab
+    // walk the stops, Space or Enter on a focused element that has a click
+    // handler acts as its click (that key is then not typed), and such an
+    // element shows a dotted frame once the keyboard walked the chain.
+    void SetFocusChain(std::vector<TControl*> stops);
+    bool HasFocusChain() const { return !focusChain_.Empty(); }
+    bool InFocusChain(const TControl* control) const { return focusChain_.Contains(control); }
+    TControl* FocusedControl() const { return focusChain_.Current(); }
+    // Gives a stop the focus (a screen reader hears of it); a control that is no stop is ignored.
+    void FocusControl(TControl* control);
+    // Tab (forward) or Shift+Tab: the next stop takes the focus and the frames show.
+    void StepFocus(bool forward);
+    bool FocusCuesShown() const { return focusChain_.CuesShown(); }
+    // Escape anywhere in the window acts as this control's click (null: Escape means nothing).
+    void SetCancelControl(TControl* control) { cancelControl_ = control; }
+    // The frame's widget while it shows, for tests.
+    QWidget* FocusFrameWidget() const;
+
     void SetBounds(int left, int top, int width, int height) override;
 
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
@@ -134,11 +159,17 @@ protected:
     virtual void DoClose(TCloseAction& action);
 
 private:
+    friend class FormWidget;  // the display side reports activation, Tab and Escape
     void ApplyWindowFlags(QWidget& widget) const;
+    bool Resizable() const;
     void PlaceOnScreen();
     void UpdateTabOrder();
     void FocusFirstControl();
     bool CloseModal();
+    void FocusChainActivated();
+    bool PressFocused(std::uint16_t key, TShiftState shift);
+    void ShowFocusFrame();
+    bool PressCancel();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = BorderIcon(biSystemMenu) | BorderIcon(biMinimize) | BorderIcon(biMaximize);
@@ -156,6 +187,10 @@ private:
     TKeyPressEvent onKeyPress_;
     TKeyEvent onKeyDown_;
     TKeyEvent onKeyUp_;
+    TFocusChain focusChain_;
+    std::unique_ptr<FocusFrame> focusFrame_;
+    TControl* cancelControl_ = nullptr;
+    bool pressedByKey_ = false;  // the key that pressed the focused element types nothing
 };
 
 }  // namespace tresilva

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -45,6 +46,12 @@ TForm* FormWidget::KeyTarget(QKeyEvent& event) const {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
+    // Escape that no control took, anywhere in a window with a cancel control.
+    if (TForm* owner = Form(); owner && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        bool pressed = false;
+        CallGuarded([&] { pressed = owner->PressCancel(); });
+        if (pressed) return;
+    }
     TForm* form = KeyTarget(*event);
     if (!form) return;
     const QPointer<FormWidget> alive(this);
@@ -84,6 +91,19 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     CallGuarded([&] {
         if (TForm* form = Form()) form->Close();
     });
+}
+
+bool FormWidget::focusNextPrevChild(bool next) {
+    TForm* form = Form();
+    if (!form || !form->HasFocusChain()) return HostWidget::focusNextPrevChild(next);
+    CallGuarded([&] { form->StepFocus(next); });
+    return true;
+}
+
+void FormWidget::focusInEvent(QFocusEvent* event) {
+    HostWidget::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason) return;
+    if (TForm* form = Form()) CallGuarded([&] { form->FocusChainActivated(); });
 }
 
 void FormWidget::DeliverWaitingReleases() {

@@ -25,6 +25,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A form with its own focus chain walks it with Tab and Shift+Tab.
+    bool focusNextPrevChild(bool next) override;
+    // The window activated (not a menu that closed, nor the focus moved by
+    // the form itself): the chain's first stop takes the focus.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     TForm* Form() const;

@@ -353,8 +353,8 @@ TEST_F(DesktopKeysTest, AccessibleObjectsOfTheAboutWindowAndTheRatesDialog) {
     Form1->Modifier_ADClick(nullptr);
     EXPECT_EQ(aboutMissing, std::vector<std::string>{});
     WhenShown(*taux, [&] {
-        ratesMissing = collect(*taux, {{"1,95583 DEM", QAccessible::StaticText},
-                                       {"6, 55957 FRF", QAccessible::StaticText},
+        ratesMissing = collect(*taux, {{"1 euro = 1,95583 DEM", QAccessible::StaticText},
+                                       {"1 euro = 6,55957 FRF", QAccessible::StaticText},
                                        {"1 Euro =", QAccessible::StaticText},
                                        {"Allemagne", QAccessible::Graphic},
                                        {"Portugal", QAccessible::Graphic}});

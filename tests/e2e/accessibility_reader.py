@@ -134,7 +134,7 @@ if not all(panels):
 check("the display's description is the current currency", display.description == "Euro", display.description)
 
 # Types 100, then goes from EUR to FRF with the arrow keys: left, up, up.
-pyatspi.Registry.registerEventListener(listen, "object:text-changed",
+pyatspi.Registry.registerEventListener(listen, "object:text-changed", "focus:",
                                        "object:property-change:accessible-description")
 keys("1", "0", "0")
 check("typed 100", poll(lambda: text_of(display) == "100"), text_of(display))
@@ -156,8 +156,10 @@ check("a text change of the display is announced", poll(lambda: heard("object:te
 check("a text change of a panel is announced", poll(lambda: heard("object:text-changed", "Allemagne (DEM)"), 5))
 # The program also sends the change of France's "selected" state; the AT-SPI bridge of
 # Qt 6.4 passes on only a few state changes, not that one, so it is not awaited here.
-check("the display's new description is announced",
-      poll(lambda: heard("object:property-change:accessible-description", "Montant"), 5), str(events[-5:]))
+# The display's new description is read when asked (above), not announced: Qt 6.4
+# would hand the reader the object where the text should be, and a reader speaks
+# that for the element it follows. The arrows carry the focus to France instead.
+check("the focus moved to France is announced", poll(lambda: heard("focus:", "France (FRF)"), 5), str(events[-5:]))
 
 # A keypad key pressed through its action types as a click does.
 five = find(main, "5", "push button")
