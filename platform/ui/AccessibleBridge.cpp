@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <unordered_map>
 
-#include "platform/ui/Accessibility.h"
+#include "platform/ui/AccessibleText.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ErrorDisplay.h"
 #include "platform/ui/Form.h"
@@ -21,6 +21,8 @@
 namespace tresilva {
 
 namespace {
+
+using namespace accessible;
 
 TAccessibleEventSink& Sink() {
     static TAccessibleEventSink sink;
@@ -34,140 +36,9 @@ void Send(QAccessibleEvent& event) {
     else QAccessible::updateAccessibility(&event);
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QAccessible::Role QtRole(TAccessibleRole role) {
-    switch (role) {
-        case TAccessibleRole::Window: return QAccessible::Window;
-        case TAccessibleRole::Pane: return QAccessible::Pane;
-        case TAccessibleRole::StaticText: return QAccessible::StaticText;
-        case TAccessibleRole::Image: return QAccessible::Graphic;
-        case TAccessibleRole::PushButton: return QAccessible::Button;
-        case TAccessibleRole::ReadOnlyText: return QAccessible::EditableText;
-        case TAccessibleRole::None: break;
-    }
-    return QAccessible::NoRole;
-}
-
-bool IsTextRole(TAccessibleRole role) {
-    return role == TAccessibleRole::StaticText || role == TAccessibleRole::ReadOnlyText;
-}
-
-QString Describe(const TControl* control, QAccessible::Text t) {
-    if (!control) return {};
-    const TAccessibleInfo info = control->Accessible();
-    switch (t) {
-        case QAccessible::Name: return Q(info.name);
-        case QAccessible::Description: return Q(info.description);
-        case QAccessible::Value: return IsTextRole(info.role) ? Q(info.text) : QString();
-        case QAccessible::Help: return Q(control->Hint());
-        default: return {};
-    }
-}
-
-// The form whose own focus chain may hold the control.
-const TForm* FormOf(const TControl* control) {
-    while (control && control->Parent()) control = control->Parent();
-    return dynamic_cast<const TForm*>(control);
-}
-
-// Whether the control's window is the active one: a reader follows only its focus.
-bool InActiveWindow(const TControl& control) {
-    const TForm* form = FormOf(&control);
-    QWidget* w = form ? form->Widget() : nullptr;
-    return w && w->isActiveWindow();
-}
-
-QAccessible::State StateOf(const TControl* control, QAccessible::State state) {
-    if (!control) {
-        state.invalid = true;
-        return state;
-    }
-    if (const TForm* form = FormOf(control); form && form->InFocusChain(control)) {
-        state.focusable = true;
-        state.focused = form->FocusedControl() == control && InActiveWindow(*control);
-    }
-    const TAccessibleInfo info = control->Accessible();
-    state.invisible = state.invisible || !info.visible;
-    state.disabled = state.disabled || !info.enabled;
-    if (info.role == TAccessibleRole::ReadOnlyText) state.readOnly = true;
-    state.selectable = info.selectable;
-    state.selected = info.selected;
-    return state;
-}
-
 // A press runs after the reader's request has been answered: a click may open a
 // modal window, and the reader must not wait for it to close.
 void PressLater(QPointer<QObject> guard, TControl* control, bool windowless);
-
-// The number a text shows ("1 234,5" is 1234.5), 0 when it shows none.
-double NumberIn(const QString& text) {
-    QString plain;
-    for (const QChar c : text) {
-        if (c.isDigit() || c == u'-') plain.append(c);
-        else if (c == u',' || c == u'.') plain.append(u'.');
-    }
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
-// A read-only text offers its number as a value too: a reader such as Orca
-// speaks the focused object again when its value changes, and never a text
-// changed by a key it echoes itself (Qt 6.4 cannot tell it otherwise: its name
-// and description change events carry the object where the text should be).
-bool HasValue(TAccessibleRole role) { return role == TAccessibleRole::ReadOnlyText; }
-
-// What a reader reads of a control's text. Nothing in it can be edited or selected.
-class ControlText : public QAccessibleTextInterface, public QAccessibleValueInterface {
-public:
-    virtual const TControl* TextControl() const = 0;
-    virtual QRect TextArea() const = 0;
-
-    QString Content() const { return Describe(TextControl(), QAccessible::Value); }
-
-    QVariant currentValue() const override { return NumberIn(Content()); }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return {}; }
-    QVariant minimumStepSize() const override { return {}; }
-    // The value a reader was last told of.
-    double toldValue = 0.0;
-
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override {
-        const QString all = Content();
-        if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
-        if (startOffset < 0) startOffset = 0;
-        if (startOffset >= endOffset) return {};
-        return all.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Content().size()); }
-    QRect characterRect(int) const override { return TextArea(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    // One run of no attributes over the whole text: a reader that splits the
-    // text at the runs' ends must not lose its last character.
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        const int count = characterCount();
-        if (offset < 0 || offset > count) {
-            *startOffset = *endOffset = -1;
-        } else {
-            *startOffset = 0;
-            *endOffset = count;
-        }
-        return {};
-    }
-
-    // The text a reader was last told of, for the change event's old text.
-    QString told;
-};
 
 // A windowless control: no widget of its own; its window's object is its parent.
 class WindowlessAccessible : public QAccessibleInterface, public QAccessibleActionInterface, public ControlText {
