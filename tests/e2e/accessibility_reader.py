@@ -10,20 +10,14 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_reading import check, failures, find, poll, run, text_of
 
 CONVERT, SHOTS = sys.argv[1], sys.argv[2]
 CODES = "DEM ATS BEF ESP FIM FRF IEP ITL LUF NLG PTE EUR USD GBP JPY".split()
 LABELS = ["Allemagne (DEM)", "Autriche (ATS)", "Belgique (BEF)", "Espagne (ESP)", "Finlande (FIM)",
           "France (FRF)", "Irlande (IEP)", "Italie (ITL)", "Luxembourg (LUF)", "Pays-Bas (NLG)",
           "Portugal (PTE)", "Europe (EUR)", "Etats-Unis (USD)", "GB (GBP)", "Japon (JPY)"]
-failures = []
-
-
-def check(name, ok, detail=""):
-    print(("ok   " if ok else "FAIL ") + name + ("" if ok else ": " + detail), flush=True)
-    if not ok:
-        failures.append(name)
 
 
 events = []
@@ -38,33 +32,6 @@ def listen(event):
 
 def heard(kind, name):
     return any(t.startswith(kind) and n == name for t, n in events)
-
-
-def poll(what, seconds=20):
-    """The first true value of what() within `seconds`, else the last value.
-    The reader's events are taken in meanwhile."""
-    end = time.monotonic() + seconds
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        try:
-            value = what()
-        except Exception:  # an object may go away between two reads
-            value = None
-        if value or time.monotonic() >= end:
-            return value
-        time.sleep(0.1)
-
-
-def run(*args, stdin=None):
-    return subprocess.run(args, input=stdin, capture_output=True, text=True, check=False).stdout
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
 
 
 def application():
@@ -82,17 +49,6 @@ def frame(title):
         if window is not None and window.name == title and window.getState().contains(pyatspi.STATE_SHOWING):
             return window
     return None
-
-
-def find(root, name, role=None):
-    for node in walk(root):
-        if node.name == name and (role is None or node.getRoleName() == role):
-            return node
-    return None
-
-
-def text_of(node):
-    return node.queryText().getText(0, -1)
 
 
 def keys(*names):

@@ -1,20 +1,52 @@
-# Sourced by the end-to-end sessions that need a desktop: poll.sh first, and a
-# `pids` array and `work` folder of the caller's. Each start waits until the
-# service answers.
+# Sourced by the end-to-end sessions that need a desktop; it brings poll.sh
+# along. The functions use the caller's `work` folder and `pids` array (and
+# `build`, `app`, as said): each start waits until the service answers, and each
+# started process goes into `pids`.
+source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
 
-# A display number of our own. Another server may hold a number through the
-# abstract socket namespace while no lock file shows it here: such an Xvfb exits at
-# once, so the server counts as started only while our process still runs.
+# Reruns the calling script on a D-Bus session bus of its own, never the
+# desktop's: its clipboard, the program's D-Bus calls and the accessibility bus
+# stay there. Call it first, with the script's arguments.
+on_private_bus() {
+  [ -n "${TRESILVA_PRIVATE_BUS:-}" ] && return 0
+  exec env TRESILVA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+}
+
+# The build ($build) installed as a user would have it, under $work/stage;
+# sets `stage`.
+install_stage() {
+  stage=$work/stage
+  cmake --install "$build" --prefix "$stage/usr" >/dev/null || { echo "FAIL: install"; exit 1; }
+}
+
+# Ends the program ($app, when the caller set one) and then every process in
+# `pids`, the last started first.
+stop_desktop() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  local i
+  for (( i=${#pids[@]}-1; i>=0; i-- )); do kill "${pids[i]}" 2>/dev/null; done
+  wait 2>/dev/null || true
+}
+
+# A new server, which sets DISPLAY; three tries. Its number comes from Xvfb
+# itself, and the answer must come from our own process: one whose number
+# another server already holds (through the abstract socket namespace, with no
+# lock file to show it) exits at once, and xset would then talk to the other one.
 start_xvfb() {  # [SCREEN]
-  local screen=${1:-1024x768x24} try number xvfb
-  for try in 1 2 3 4 5; do
-    number=$(( 100 + RANDOM % 800 ))
-    Xvfb ":$number" -screen 0 "$screen" -nolisten tcp >> "$work/xvfb.log" 2>&1 &
+  local screen=${1:-1024x768x24} try fd xvfb
+  for try in 1 2 3; do
+    fd=$work/display.$try.$RANDOM
+    exec 3> "$fd"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >> "$work/xvfb.log" 2>&1 &
     xvfb=$!
-    export DISPLAY=:$number
-    if poll 20 sh -c "kill -0 $xvfb 2>/dev/null && xset q >/dev/null 2>&1" && sleep 0.5 && kill -0 "$xvfb" 2>/dev/null; then
-      pids+=($xvfb); return 0
+    exec 3>&-
+    if poll 60 test -s "$fd"; then
+      export DISPLAY=:$(head -n1 "$fd")
+      if poll 60 xset q >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null; then
+        pids+=($xvfb); return 0
+      fi
     fi
+    echo "Xvfb did not answer or has exited; another try" >&2
     kill "$xvfb" 2>/dev/null
   done
   echo "FAIL: Xvfb did not start"; return 1
@@ -23,7 +55,7 @@ start_xvfb() {  # [SCREEN]
 start_openbox() {
   openbox > "$work/openbox.log" 2>&1 &
   pids+=($!)
-  poll 40 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+  poll 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
     || { echo "FAIL: openbox did not start"; return 1; }
 }
 

@@ -12,43 +12,17 @@
 # Each check starts the program afresh; all checks run, and the failed ones are named.
 set -uo pipefail
 build=$1 reference=$2 work=$3 shots=${4:-$3/shots}
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/desktop.sh"
 rm -rf "$work"; mkdir -p "$work/refs" "$shots"
-stage=$work/stage
-cmake --install "$build" --prefix "$stage/usr" >/dev/null || { echo "FAIL: install"; exit 1; }
+install_stage
 
 passed=0 failed=0 failures=()
-servers=() app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  for p in "${servers[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
+pids=() app=
+trap stop_desktop EXIT
 
-source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
-
-start_server() {  # [wm] -> DISPLAY of a new Xvfb (with openbox when asked); three tries
-  local try fd
-  for try in 1 2 3; do
-    fd=$work/display.$try.$RANDOM
-    exec 3> "$fd"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
-    servers+=($!)
-    exec 3>&-
-    poll 60 test -s "$fd" || continue
-    export DISPLAY=:$(head -n1 "$fd")
-    # The answer must come from our own server: one whose number another server
-    # already holds exits at once, and xset would then talk to the other one.
-    poll 60 xset q >/dev/null 2>&1 && kill -0 "${servers[-1]}" 2>/dev/null && break
-    echo "Xvfb on $DISPLAY does not answer or has exited; another try" >&2
-  done
-  xset q >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
-  if [ "${1:-}" = wm ]; then
-    openbox > "$work/openbox.log" 2>&1 &
-    servers+=($!)
-    poll 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-      || { echo "FAIL: openbox did not start"; exit 1; }
-  fi
+start_server() {  # [wm]: a new display (with openbox when asked)
+  start_xvfb && { [ "${1:-}" != wm ] || start_openbox; } || exit 1
   xset r on
 }
 

@@ -6,25 +6,15 @@
 # at scale 1 and 2 (QT_SCALE_FACTOR).
 set -uo pipefail
 build=$1 work=$2 shots=${3:-$2/shots}
-if [ -z "${TRESILVA_PRIVATE_BUS:-}" ]; then
-  # The clipboard and the program's D-Bus calls stay on a bus of their own.
-  exec env TRESILVA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/desktop.sh"
+on_private_bus "$@"
 rm -rf "$work"; mkdir -p "$work" "$shots"
-stage=$work/stage
-cmake --install "$build" --prefix "$stage/usr" >/dev/null || { echo "FAIL: install"; exit 1; }
+install_stage
 
 pids=()
 app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  for (( i=${#pids[@]}-1; i>=0; i-- )); do kill "${pids[i]}" 2>/dev/null; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/poll.sh"
-source "$here/desktop.sh"
+trap stop_desktop EXIT
 start_xvfb 1600x1200x24 && start_openbox || exit 1
 
 fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && { echo "--- program's output"; cat "$work/app.log"; }; exit 1; }

@@ -9,25 +9,16 @@
 # writes them.
 set -uo pipefail
 build=$1 work=$2 orca_lang=${ORCA_LANG:-fr_FR.UTF-8}
-if [ -z "${TRESILVA_PRIVATE_BUS:-}" ]; then
-  exec env TRESILVA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/desktop.sh"
+on_private_bus "$@"
 rm -rf "$work"; mkdir -p "$work/home" "$work/config"
 export HOME=$work/home  # the accessibility bus and openbox keep their files there too
-stage=$work/stage
-cmake --install "$build" --prefix "$stage/usr" >/dev/null || { echo "FAIL: install"; exit 1; }
+install_stage
 
 pids=()
 app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  for (( i=${#pids[@]}-1; i>=0; i-- )); do kill "${pids[i]}" 2>/dev/null; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/poll.sh"
-source "$here/desktop.sh"
+trap stop_desktop EXIT
 start_xvfb && start_openbox && start_atspi || exit 1
 
 debug=$work/orca.debug

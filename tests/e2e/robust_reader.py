@@ -14,42 +14,11 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_reading import check, failures, find, poll, run, text_of
 
 REFS, SHOTS, OWNER = sys.argv[1], sys.argv[2], sys.argv[3]
 NOW = os.path.join(REFS, "now.png")
-failures = []
-
-
-def check(name, ok, detail=""):
-    print(("ok   " if ok else "FAIL ") + name + ("" if ok else ": " + detail), flush=True)
-    if not ok:
-        failures.append(name)
-
-
-def poll(what, seconds=20, pause=0.1):
-    end = time.monotonic() + seconds
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        try:
-            value = what()
-        except Exception:  # an object may go away between two reads
-            value = None
-        if value or time.monotonic() >= end:
-            return value
-        time.sleep(pause)
-
-
-def run(*args, stdin=None):
-    return subprocess.run(args, input=stdin, capture_output=True, text=True, check=False).stdout
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
 
 
 def main_frame():
@@ -60,17 +29,6 @@ def main_frame():
                         window.getState().contains(pyatspi.STATE_SHOWING):
                     return window
     return None
-
-
-def find(root, name, role):
-    for node in walk(root):
-        if node.name == name and node.getRoleName() == role:
-            return node
-    return None
-
-
-def text_of(node):
-    return node.queryText().getText(0, -1)
 
 
 def main_window():

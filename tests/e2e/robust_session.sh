@@ -9,50 +9,15 @@
 #   robust_session.sh BUILD PANEL_REFERENCE DISPLAY_REFERENCE WORK [SHOTS]
 set -uo pipefail
 build=$1 panel_reference=$2 display_reference=$3 work=$4 shots=${5:-$4/shots}
-if [ -z "${TRESILVA_PRIVATE_BUS:-}" ]; then
-  # Never the desktop's own bus: everything below runs on a bus of its own.
-  exec env TRESILVA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/desktop.sh"
+on_private_bus "$@"
 rm -rf "$work"; mkdir -p "$work/refs/display" "$shots"
-stage=$work/stage
-cmake --install "$build" --prefix "$stage/usr" >/dev/null || { echo "FAIL: install"; exit 1; }
+install_stage
 
 pids=()
-cleanup() {
-  for (( i=${#pids[@]}-1; i>=0; i-- )); do kill "${pids[i]}" 2>/dev/null; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-source "$here/poll.sh"
-
-# A server of our own: its number comes from Xvfb itself, and the answer must come
-# from our process (another server holding the number makes ours exit at once).
-started=
-for try in 1 2 3; do
-  fd=$work/display.$try
-  exec 3> "$fd"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  exec 3>&-
-  poll 60 test -s "$fd" || { kill "$xvfb" 2>/dev/null; continue; }
-  export DISPLAY=:$(head -n1 "$fd")
-  if poll 60 xset q >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null; then
-    pids+=($xvfb); started=1; break
-  fi
-  kill "$xvfb" 2>/dev/null
-done
-[ -n "$started" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-poll 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-  || { echo "FAIL: openbox did not start"; exit 1; }
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately > "$work/atspi.log" 2>&1 &
-pids+=($!)
-poll 20 sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1' \
-  || { echo "FAIL: the accessibility bus did not start"; exit 1; }
+trap stop_desktop EXIT
+start_xvfb && start_openbox && start_atspi || exit 1
 
 # The references, drawn by the program's own code on this server.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
@@ -67,7 +32,8 @@ mkdir -p "$work/config"
    exec "$stage/usr/bin/tresilva") > "$work/app.log" 2>&1 &
 pids+=($!)
 
-/usr/bin/python3 "$here/robust_reader.py" "$work/refs" "$shots" "$here/hung_clipboard_owner.py"
+# -B: no bytecode cache beside the shared reader module, in the source tree.
+/usr/bin/python3 -B "$here/robust_reader.py" "$work/refs" "$shots" "$here/hung_clipboard_owner.py"
 status=$?
 [ $status -eq 0 ] || { echo "--- program's output"; cat "$work/app.log"; }
 exit $status

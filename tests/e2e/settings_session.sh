@@ -12,41 +12,20 @@
 # Each check starts the program afresh; all checks run, and the failed ones are named.
 set -uo pipefail
 build=$1 reference=$2 work=$3 shots=${4:-$3/shots}
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/desktop.sh"
 rm -rf "$work"; mkdir -p "$work/refs" "$shots"
-stage=$work/stage
-cmake --install "$build" --prefix "$stage/usr" >/dev/null || { echo "FAIL: install"; exit 1; }
+install_stage
 
 passed=0 failed=0 failures=()
-servers=() app= mounted=
+pids=() app= mounted=
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  for p in "${servers[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null || true
+  stop_desktop
   [ -n "$mounted" ] && umount "$mounted" 2>/dev/null
 }
 trap cleanup EXIT
 
-source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
-
-start_server() {  # a new Xvfb with openbox; three tries
-  local try fd
-  for try in 1 2 3; do
-    fd=$work/display.$try.$RANDOM
-    exec 3> "$fd"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
-    servers+=($!)
-    exec 3>&-
-    poll 60 test -s "$fd" || continue
-    export DISPLAY=:$(head -n1 "$fd")
-    poll 60 xset q >/dev/null 2>&1 && kill -0 "${servers[-1]}" 2>/dev/null && break
-    echo "Xvfb on $DISPLAY does not answer or has exited; another try" >&2
-  done
-  xset q >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
-  openbox > "$work/openbox.log" 2>&1 &
-  servers+=($!)
-  poll 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-    || { echo "FAIL: openbox did not start"; exit 1; }
-}
+start_server() { start_xvfb && start_openbox || exit 1; }  # a new display with openbox
 
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
@@ -204,9 +183,9 @@ check_two_copies() {
   local first=$DISPLAY second
   start_server; second=$DISPLAY
   export DISPLAY=$first; start_app "$dir" && ready || return 1
-  local appA=$app mainA=$main; servers+=("$appA")
+  local appA=$app mainA=$main; pids+=("$appA")
   export DISPLAY=$second; start_app "$dir" && ready || return 1
-  local appB=$app mainB=$main; servers+=("$appB")
+  local appB=$app mainB=$main; pids+=("$appB")
   set_rate() {  # display, main window, program, keys to the field, rate
     export DISPLAY=$1; main=$2; app=$3
     click_in "$main" 33 32  # the hammer
