@@ -282,13 +282,15 @@ TEST(DrawText, AMeasurementIsMadeOncePerFontTextAndLayout) {
         const char* name;
         std::function<void(TCanvas&, std::string&, unsigned&, int&)> change;
         bool measuresAgain;
+        unsigned format = DT_EXPANDTABS;  // of the first measurement
     };
     const Row rows[] = {
         {"nothing", [](TCanvas&, std::string&, unsigned&, int&) {}, false},
         {"colour", [](TCanvas& c, std::string&, unsigned&, int&) { c.Font().SetColor(clRed); }, false},
         {"alignment", [](TCanvas&, std::string&, unsigned& f, int&) { f |= DT_RIGHT; }, false},
         {"width, no wrap", [](TCanvas&, std::string&, unsigned&, int& w) { w += 7; }, false},
-        {"width, wrapping", [](TCanvas&, std::string&, unsigned& f, int& w) { f |= DT_WORDBREAK, w += 7; }, true},
+        {"width, wrapping", [](TCanvas&, std::string&, unsigned&, int& w) { w += 7; }, true, DT_EXPANDTABS | DT_WORDBREAK},
+        {"wrapping", [](TCanvas&, std::string&, unsigned& f, int&) { f |= DT_WORDBREAK; }, true},
         {"height", [](TCanvas& c, std::string&, unsigned&, int&) { c.Font().SetHeight(15); }, true},
         {"style", [](TCanvas& c, std::string&, unsigned&, int&) { c.Font().SetStyle(fsBold); }, true},
         {"face", [](TCanvas& c, std::string&, unsigned&, int&) { c.Font().SetName("Comic Sans MS"); }, true},
@@ -301,7 +303,7 @@ TEST(DrawText, AMeasurementIsMadeOncePerFontTextAndLayout) {
         TBitmap b = Surface(10, 10);
         TCanvas& c = b.Canvas();
         std::string text = "&Mesur\xC3\xA9 une fois " + std::to_string(++round);
-        unsigned format = DT_EXPANDTABS;
+        unsigned format = row.format;
         int width = 120;
         TRect first = Rect(0, 0, width, 20);
         c.DrawText(text, first, format | DT_CALCRECT);
@@ -319,6 +321,11 @@ TEST(DrawText, AMeasurementIsMadeOncePerFontTextAndLayout) {
         }
         EXPECT_EQ(c.TextHeight(text), fm.height());
         EXPECT_EQ(c.TextWidth(text), fm.horizontalAdvance(QString::fromStdString(text)));
+        // A line's height is the font's, whatever the text.
+        const std::uint64_t known = TextMeasurements();
+        EXPECT_EQ(c.TextHeight("autre"), fm.height());
+        c.TextWidth(text);
+        EXPECT_EQ(TextMeasurements(), known);
     }
 }
 
