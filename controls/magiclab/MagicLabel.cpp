@@ -6,8 +6,10 @@
 namespace tresilva {
 
 TMagicLabel::TMagicLabel(TComponent* owner) : TRaisedLabel(owner) {
-    Font().SetColor(clSilver);
+    // Auto-size off first: the colour then fits nothing to a caption the
+    // layout has yet to give.
     SetAutoSize(false);
+    Font().SetColor(clSilver);
     SetWidth(95);
     SetHeight(20);
 }

@@ -43,6 +43,13 @@ constexpr int kMaxDrawnCharacters = 255;
 // kMaxDrawnCharacters characters (a UTF-8 sequence is never split).
 std::string DrawTextBuffer(const std::string& text);
 
+// How many texts Qt has measured so far in this process. A measurement (a
+// DT_CALCRECT DrawText, TextWidth, TextHeight) is made once per distinct font
+// face, height, style, text and measuring format (and width, when words wrap)
+// and then remembered: the font's colour plays no part, so a colour change
+// measures nothing. For tests and benchmarks.
+std::uint64_t TextMeasurements();
+
 class TCanvas {
 public:
     // A canvas over the whole surface.

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Text.h"
@@ -155,6 +157,72 @@ void StripPrefixes(const QString& raw, bool prefixes, QString& text, std::vector
     }
 }
 
+// What a measurement depends on: the font without its colour, the text, the
+// flags that change line breaking and the width when words wrap. Alignment
+// moves lines, never their extent.
+struct MeasureKey {
+    std::string face;
+    int height;
+    TFontStyles style;
+    unsigned format;
+    int width;
+    std::string text;
+    bool operator==(const MeasureKey&) const = default;
+};
+
+struct MeasureKeyHash {
+    std::size_t operator()(const MeasureKey& k) const {
+        std::size_t h = std::hash<std::string>()(k.text);
+        for (std::size_t v : {std::hash<std::string>()(k.face), std::size_t(unsigned(k.height)), std::size_t(k.style),
+                              std::size_t(k.format), std::size_t(unsigned(k.width))}) {
+            h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        }
+        return h;
+    }
+};
+
+struct Extent {
+    int width;
+    int height;
+};
+
+// Kinds of measurement beside DrawText's, outside the DT_ flag bits.
+constexpr unsigned kMeasureWidth = 0x80000000u;
+constexpr unsigned kMeasureHeight = 0x40000000u;
+constexpr unsigned kLayoutFlags = DT_WORDBREAK | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX;
+// Enough for every caption of the windows; a long session of typed figures
+// starts again from empty rather than growing.
+constexpr std::size_t kMaxRemembered = 2048;
+
+std::uint64_t measurements = 0;
+
+// The measuring form of DrawText: the widest line and the height of all lines.
+Extent MeasureText(const TFont& font, const std::string& text, int width, unsigned format) {
+    EnsureGuiApplication();
+    const QFontMetrics fm(ToQFont(font));
+    const TextLayout layout(fm, format);
+    QString shown;
+    std::vector<bool> marks;
+    StripPrefixes(QString::fromStdString(text), (format & DT_NOPREFIX) == 0, shown, marks);
+    const std::vector<Line> lines = layout.Lines(shown, marks, width);
+    int widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, layout.Width(line.text, 0, line.text.size()));
+    return {widest, static_cast<int>(lines.size()) * fm.height()};
+}
+
+// Measures with `measure` unless the same measurement was made before.
+template <class F>
+Extent Remembered(const TFont& font, unsigned format, int width, const std::string& text, F measure) {
+    static std::unordered_map<MeasureKey, Extent, MeasureKeyHash> remembered;
+    MeasureKey key{font.Name(), font.Height(), font.Style(), format, width, text};
+    if (auto it = remembered.find(key); it != remembered.end()) return it->second;
+    if (remembered.size() >= kMaxRemembered) remembered.clear();
+    ++measurements;
+    const Extent extent = measure();
+    remembered.emplace(std::move(key), extent);
+    return extent;
+}
+
 std::uint32_t Blend(std::uint32_t dst, std::uint32_t color, int alpha) {
     auto mix = [&](int shift) {
         const int d = static_cast<int>((dst >> shift) & 0xFF);
@@ -166,19 +234,34 @@ std::uint32_t Blend(std::uint32_t dst, std::uint32_t color, int alpha) {
 
 }  // namespace
 
+std::uint64_t TextMeasurements() { return measurements; }
+
 int TCanvas::TextWidth(const std::string& text) {
-    EnsureGuiApplication();
-    const QFontMetrics fm(ToQFont(font_));
-    return fm.horizontalAdvance(QString::fromStdString(text));
+    return Remembered(font_, kMeasureWidth, 0, text, [&] {
+        EnsureGuiApplication();
+        const QFontMetrics fm(ToQFont(font_));
+        return Extent{fm.horizontalAdvance(QString::fromStdString(text)), 0};
+    }).width;
 }
 
 int TCanvas::TextHeight(const std::string&) {
-    EnsureGuiApplication();
-    const QFontMetrics fm(ToQFont(font_));
-    return fm.height();
+    // One line's height: the same for every text.
+    return Remembered(font_, kMeasureHeight, 0, std::string(), [&] {
+        EnsureGuiApplication();
+        const QFontMetrics fm(ToQFont(font_));
+        return Extent{0, fm.height()};
+    }).height;
 }
 
 int TCanvas::DrawText(const std::string& text, TRect& rect, unsigned format) {
+    if ((format & DT_CALCRECT) != 0) {
+        const bool wraps = (format & DT_WORDBREAK) != 0 && (format & DT_SINGLELINE) == 0;
+        const Extent extent = Remembered(font_, format & kLayoutFlags, wraps ? rect.Width() : 0, text,
+                                         [&] { return MeasureText(font_, text, rect.Width(), format); });
+        rect.Right = rect.Left + extent.width;
+        rect.Bottom = rect.Top + extent.height;
+        return extent.height;
+    }
     EnsureGuiApplication();
     const QFont qfont = ToQFont(font_);
     const QFontMetrics fm(qfont);
@@ -190,14 +273,6 @@ int TCanvas::DrawText(const std::string& text, TRect& rect, unsigned format) {
     const std::vector<Line> lines = layout.Lines(shown, marks, rect.Width());
     const int lineHeight = fm.height();
     const int height = static_cast<int>(lines.size()) * lineHeight;
-
-    if ((format & DT_CALCRECT) != 0) {
-        int widest = 0;
-        for (const Line& line : lines) widest = std::max(widest, layout.Width(line.text, 0, line.text.size()));
-        rect.Right = rect.Left + widest;
-        rect.Bottom = rect.Top + height;
-        return height;
-    }
 
     // What of the rectangle can be written, in surface coordinates.
     const TRect onSurface = Offset(rect, origin_.X, origin_.Y);

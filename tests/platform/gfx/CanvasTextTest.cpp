@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "platform/gfx/Bitmap.h"
@@ -272,6 +273,60 @@ TEST(DrawText, MeasuringGivesTheLongestLineAndTheLineCountAndDrawsNothing) {
         EXPECT_EQ(r, Rect(3, 4, 3 + c.TextWidth(row.widest), 4 + row.lines * lineHeight)) << row.text;
     }
     EXPECT_TRUE(SamePixels(b, before));
+}
+
+// Each row changes one thing from a measurement already made and says whether
+// Qt measures again: only what can change the extent does.
+TEST(DrawText, AMeasurementIsMadeOncePerFontTextAndLayout) {
+    struct Row {
+        const char* name;
+        std::function<void(TCanvas&, std::string&, unsigned&, int&)> change;
+        bool measuresAgain;
+        unsigned format = DT_EXPANDTABS;  // of the first measurement
+    };
+    const Row rows[] = {
+        {"nothing", [](TCanvas&, std::string&, unsigned&, int&) {}, false},
+        {"colour", [](TCanvas& c, std::string&, unsigned&, int&) { c.Font().SetColor(clRed); }, false},
+        {"alignment", [](TCanvas&, std::string&, unsigned& f, int&) { f |= DT_RIGHT; }, false},
+        {"width, no wrap", [](TCanvas&, std::string&, unsigned&, int& w) { w += 7; }, false},
+        {"width, wrapping", [](TCanvas&, std::string&, unsigned&, int& w) { w += 7; }, true, DT_EXPANDTABS | DT_WORDBREAK},
+        {"wrapping", [](TCanvas&, std::string&, unsigned& f, int&) { f |= DT_WORDBREAK; }, true},
+        {"height", [](TCanvas& c, std::string&, unsigned&, int&) { c.Font().SetHeight(15); }, true},
+        {"style", [](TCanvas& c, std::string&, unsigned&, int&) { c.Font().SetStyle(fsBold); }, true},
+        {"face", [](TCanvas& c, std::string&, unsigned&, int&) { c.Font().SetName("Comic Sans MS"); }, true},
+        {"text", [](TCanvas&, std::string& t, unsigned&, int&) { t += "9"; }, true},
+        {"prefix flag", [](TCanvas&, std::string&, unsigned& f, int&) { f |= DT_NOPREFIX; }, true},
+    };
+    int round = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TBitmap b = Surface(10, 10);
+        TCanvas& c = b.Canvas();
+        std::string text = "&Mesur\xC3\xA9 une fois " + std::to_string(++round);
+        unsigned format = row.format;
+        int width = 120;
+        TRect first = Rect(0, 0, width, 20);
+        c.DrawText(text, first, format | DT_CALCRECT);
+        row.change(c, text, format, width);
+        const std::uint64_t before = TextMeasurements();
+        TRect again = Rect(0, 0, width, 20);
+        c.DrawText(text, again, format | DT_CALCRECT);
+        EXPECT_EQ(TextMeasurements() - before, row.measuresAgain ? 1u : 0u);
+        // A remembered measurement is the one a fresh look would give.
+        const QFontMetrics fm(ToQFont(c.Font()));
+        QString shown = QString::fromStdString(text);
+        if ((format & DT_NOPREFIX) == 0) shown.remove(0, 1);
+        if ((format & DT_WORDBREAK) == 0) {
+            EXPECT_EQ(again.Width(), fm.horizontalAdvance(shown));
+        }
+        EXPECT_EQ(c.TextHeight(text), fm.height());
+        EXPECT_EQ(c.TextWidth(text), fm.horizontalAdvance(QString::fromStdString(text)));
+        // A line's height is the font's, whatever the text.
+        const std::uint64_t known = TextMeasurements();
+        EXPECT_EQ(c.TextHeight("autre"), fm.height());
+        c.TextWidth(text);
+        EXPECT_EQ(TextMeasurements(), known);
+    }
 }
 
 TEST(DrawText, NeverWritesOutsideTheCanvasClip) {
