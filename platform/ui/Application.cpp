@@ -10,7 +10,6 @@
 #include <QTranslator>
 #include <cstdio>
 
-#include "platform/gfx/FontWarmUp.h"
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/CloseKeystroke.h"
 #include "platform/ui/ErrorDisplay.h"
@@ -78,7 +77,6 @@ void TApplication::Initialize() {
         static char* argv[] = {name, nullptr};
         qt_->app = MakeQApplication(argc, argv);
     }
-    StartFontWarmUp();
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         app->setQuitOnLastWindowClosed(false);
         QApplication::setStyle("Windows");
@@ -97,7 +95,6 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Finalize() {
-    FinishFontWarmUp();
     mainForm_ = nullptr;
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
     if (qt_->app) {

@@ -11,8 +11,6 @@
 #include <QScreen>
 
 #include "FormsHelpers.h"
-#include "platform/gfx/Bitmap.h"
-#include "platform/gfx/FontWarmUp.h"
 #include "platform/ui/ErrorDisplay.h"
 #include "platform/ui/MessageDialogs.h"
 
@@ -129,18 +127,6 @@ TEST(MessageDlgTest, TestsReplaceTheDialog) {
     EXPECT_EQ(MessageDlg("Question", mtConfirmation, MsgDlgButtons({mbOK, mbCancel})), mrOk);
     EXPECT_EQ(asked, "Question");
     SetMessageDlgFunction(previous);
-}
-
-TEST(StartupTest, TheFontDatabaseIsReadBesideTheLayouts) {
-    // Initialize (in the environment) set the reading going on its own thread;
-    // text measured meanwhile or after is measured as ever.
-    EXPECT_TRUE(FontWarmUpStarted());
-    TBitmap scratch(1, 1);
-    scratch.Canvas().Font().SetName("Arial");
-    TRect measured = Rect(0, 0, 100, 20);
-    scratch.Canvas().DrawText("Lecture des polices", measured, DT_CALCRECT);
-    FinishFontWarmUp();
-    EXPECT_GT(measured.Width(), 0);
 }
 
 TEST(TranslationsTest, QtSpeaksFrench) {
