@@ -34,6 +34,7 @@ stop_desktop() {
 # lock file to show it) exits at once, and xset would then talk to the other one.
 start_xvfb() {  # [SCREEN]
   local screen=${1:-1024x768x24} try fd xvfb
+  xvfb_screen=$screen
   for try in 1 2 3; do
     fd=$work/display.$try.$RANDOM
     exec 3> "$fd"
@@ -52,11 +53,21 @@ start_xvfb() {  # [SCREEN]
   echo "FAIL: Xvfb did not start"; return 1
 }
 
+# openbox on $DISPLAY; when it cannot open the display (a server that went away
+# under a loaded machine), a new server and another try, three in all.
 start_openbox() {
-  openbox > "$work/openbox.log" 2>&1 &
-  pids+=($!)
-  poll 60 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-    || { echo "FAIL: openbox did not start"; return 1; }
+  local try ob ready='xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+  for try in 1 2 3; do
+    openbox > "$work/openbox.log" 2>&1 &
+    ob=$!
+    pids+=($ob)
+    poll 60 sh -c "$ready || ! kill -0 $ob 2>/dev/null"
+    sh -c "$ready" && return 0
+    echo "openbox did not start on $DISPLAY: $(tail -n1 "$work/openbox.log"); another server" >&2
+    kill "$ob" 2>/dev/null
+    start_xvfb "${xvfb_screen:-1024x768x24}" || return 1
+  done
+  echo "FAIL: openbox did not start"; return 1
 }
 
 # The accessibility bus of at-spi2-core, on the session bus the caller runs in.
