@@ -29,6 +29,30 @@
 
 namespace tresilva {
 namespace {
+
+// Runs `body(c)` in `count` child processes at once and expects each to end
+// normally; a child that throws ends with status 1.
+void ExpectEveryChildSucceeds(int count, const std::function<void(int)>& body) {
+    std::vector<pid_t> children;
+    for (int c = 0; c < count; ++c) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                body(c);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+}
 namespace fs = std::filesystem;
 
 // "Propriétés" in UTF-8 (the API) and as the file's Windows-1252 bytes.
@@ -498,26 +522,10 @@ TEST_F(IniFileTest, LeftoverAtTheTemporaryNameNeverStopsASave) {
 // file is held under a lock.
 TEST_F(IniFileTest, ConcurrentSavesEachLeaveOneWholeText) {
     const auto value = [](int child) { return std::string(30000, static_cast<char>('a' + child)); };
-    std::vector<pid_t> children;
-    for (int c = 0; c < 4; ++c) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            try {
-                TIniFile ini(File().string());
-                for (int i = 0; i < 30; ++i) ini.WriteString("A", "k", value(c));
-            } catch (...) {
-                ::_exit(1);
-            }
-            ::_exit(0);
-        }
-        children.push_back(child);
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    ExpectEveryChildSucceeds(4, [&](int c) {
+        TIniFile ini(File().string());
+        for (int i = 0; i < 30; ++i) ini.WriteString("A", "k", value(c));
+    });
     const std::string bytes = Get(File());
     bool whole = false;
     for (int c = 0; c < 4; ++c) whole = whole || bytes == "[A]\r\nk=" + value(c) + "\r\n";
@@ -759,34 +767,18 @@ TEST_F(IniFileTest, TwoCopiesKeepEachOthersChanges) {
 // reported as written.
 TEST_F(IniFileTest, WritesKeptOnlyIfUnchangedAreAtomicAcrossProcesses) {
     constexpr int kChildren = 4, kMarks = 12;
-    std::vector<pid_t> children;
-    for (int c = 0; c < kChildren; ++c) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            try {
-                for (int m = 0; m < kMarks; ++m) {
-                    const std::string mark = "<" + std::to_string(c) + "." + std::to_string(m) + ">";
-                    for (;;) {
-                        TIniFile ini(File().string());
-                        const std::optional<std::string> seen =
-                            ini.ValueExists("A", "marks") ? std::optional(ini.ReadString("A", "marks", "")) : std::nullopt;
-                        ini.WriteStringIfUnchanged("A", "marks", seen.value_or("") + mark, seen);
-                        if (ini.ReadString("A", "marks", "").find(mark) != std::string::npos) break;  // as saved
-                    }
-                }
-            } catch (...) {
-                ::_exit(1);
+    ExpectEveryChildSucceeds(kChildren, [&](int c) {
+        for (int m = 0; m < kMarks; ++m) {
+            const std::string mark = "<" + std::to_string(c) + "." + std::to_string(m) + ">";
+            for (;;) {
+                TIniFile ini(File().string());
+                const std::optional<std::string> seen =
+                    ini.ValueExists("A", "marks") ? std::optional(ini.ReadString("A", "marks", "")) : std::nullopt;
+                ini.WriteStringIfUnchanged("A", "marks", seen.value_or("") + mark, seen);
+                if (ini.ReadString("A", "marks", "").find(mark) != std::string::npos) break;  // as saved
             }
-            ::_exit(0);
         }
-        children.push_back(child);
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    });
     const std::string marks = TIniFile(File().string()).ReadString("A", "marks", "");
     for (int c = 0; c < kChildren; ++c) {
         for (int m = 0; m < kMarks; ++m) {
