@@ -23,7 +23,7 @@ trap cleanup EXIT
 source "$here/../../tests/e2e/poll.sh"
 
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
+Xvfb -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 poll 10 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }

@@ -24,10 +24,12 @@ source "$here/../../tests/e2e/poll.sh"
 
 gcc -O2 -o "$work/key_watch" "$here/KeyWatch.c" -lXdamage -lX11
 
+# -noreset: with no window manager, every xdotool that quits is the server's
+# last client, and a resetting server refused the program's connection.
 start_server() {  # -> DISPLAY of a new Xvfb in $display
   local fd=$work/display.$RANDOM
   exec 3> "$fd"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
+  Xvfb -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
   pids+=($!)
   exec 3>&-
   poll 10 test -s "$fd" || { echo "Xvfb did not start" >&2; exit 1; }

@@ -32,13 +32,15 @@ stop_desktop() {
 # itself, and the answer must come from our own process: one whose number
 # another server already holds (through the abstract socket namespace, with no
 # lock file to show it) exits at once, and xset would then talk to the other one.
+# -noreset: a server resets when its last client leaves and refuses connections
+# meanwhile, so openbox or the program starting just after xset quit was refused.
 start_xvfb() {  # [SCREEN]
   local screen=${1:-1024x768x24} try fd xvfb
   xvfb_screen=$screen
   for try in 1 2 3; do
     fd=$work/display.$try.$RANDOM
     exec 3> "$fd"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >> "$work/xvfb.log" 2>&1 &
+    Xvfb -noreset -displayfd 3 -screen 0 "$screen" -nolisten tcp >> "$work/xvfb.log" 2>&1 &
     xvfb=$!
     exec 3>&-
     if poll 60 test -s "$fd"; then

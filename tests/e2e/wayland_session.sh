@@ -29,7 +29,7 @@ readonly size=563x283 flag="rectangle 140,13 185,45"
 
 # --- the reference: X server without a window manager ---
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 start_app DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
