@@ -3,6 +3,7 @@
 // visible part of the rectangle, which is then blended onto the surface in
 // the font's colour. Nothing is written outside that visible part.
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -33,15 +34,109 @@ struct Line {
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+// Lines of text, by font and text: their advance, and the coverage of their
+// glyphs as Qt rasterises them. A figure is shown by several passes of one text
+// (a raised label's relief) and by a measurement before its drawing, and typing
+// then erasing shows the same figures again; each is laid out once. Both
+// start again from empty when full rather than grow.
+constexpr qsizetype kMaxRememberedLines = 1024;
+
+// What of a font changes a line's glyphs: the fonts made by ToQFont differ only
+// in face, pixel size and style.
+QString LineKey(const QFont& font, const QString& text) {
+    QString key = font.family();
+    key += QChar(0x1F);
+    key += QChar(static_cast<char16_t>(font.pixelSize()));
+    key += QChar(static_cast<char16_t>(font.bold() | font.italic() << 1 | font.underline() << 2 | font.strikeOut() << 3));
+    key += text;
+    return key;
+}
+
+// Advance of a line without tabs, as QFontMetrics gives it.
+int LineAdvance(const QFont& font, const QFontMetrics& fm, const QString& text) {
+    static QHash<QString, int> advances;
+    QString key = LineKey(font, text);
+    if (auto it = advances.constFind(key); it != advances.cend()) return *it;
+    if (advances.size() >= kMaxRememberedLines) advances.clear();
+    const int advance = fm.horizontalAdvance(text);
+    advances.insert(std::move(key), advance);
+    return advance;
+}
+
+// The coverage (0-255) of one drawn line, cropped to the pixels it touches,
+// placed from the line's left end and top.
+struct LineImage {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;
+};
+
+// Draws the line once at a margin inside a scratch image; a line whose glyphs
+// reach the margin's edge is not kept (nullptr), and is drawn directly.
+const LineImage* CachedLine(const QFont& font, const QFontMetrics& fm, const QString& text) {
+    static QHash<QString, LineImage> lines;
+    QString key = LineKey(font, text);
+    if (auto it = lines.constFind(key); it != lines.cend()) return &*it;
+    const int pad = fm.height() / 2 + 2;
+    const int width = LineAdvance(font, fm, text) + 2 * pad;
+    const int height = fm.height() + 2 * pad;
+    QImage scratch(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (scratch.isNull()) return nullptr;
+    scratch.fill(Qt::transparent);
+    {
+        QPainter painter(&scratch);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPoint(pad, pad + fm.ascent()), text);
+    }
+    // Premultiplied white: a pixel is drawn exactly when it is not zero.
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(scratch.constScanLine(y)); };
+    const auto rowEmpty = [&](int y) {
+        const QRgb* r = row(y);
+        return std::all_of(r, r + width, [](QRgb p) { return p == 0; });
+    };
+    int y0 = 0, y1 = height - 1;
+    while (y0 < height && rowEmpty(y0)) ++y0;
+    LineImage image;
+    if (y0 < height) {
+        while (rowEmpty(y1)) --y1;
+        int x0 = width, x1 = -1;
+        for (int y = y0; y <= y1; ++y) {
+            const QRgb* r = row(y);
+            for (int x = 0; x < x0; ++x) {
+                if (r[x] != 0) x0 = x;
+            }
+            for (int x = width - 1; x > x1; --x) {
+                if (r[x] != 0) x1 = x;
+            }
+        }
+        if (x0 == 0 || y0 == 0 || x1 == width - 1 || y1 == height - 1) return nullptr;
+        image.left = x0 - pad;
+        image.top = y0 - pad;
+        image.width = x1 - x0 + 1;
+        image.height = y1 - y0 + 1;
+        image.alpha.reserve(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+        for (int y = y0; y <= y1; ++y) {
+            const QRgb* r = row(y);
+            for (int x = x0; x <= x1; ++x) image.alpha.push_back(static_cast<std::uint8_t>(qAlpha(r[x])));
+        }
+    }
+    if (lines.size() >= kMaxRememberedLines) lines.clear();
+    return &*lines.insert(std::move(key), std::move(image));
+}
+
 class TextLayout {
 public:
-    TextLayout(const QFontMetrics& metrics, unsigned format)
-        : fm_(metrics), format_(format), tabWidth_(std::max(1, 8 * metrics.averageCharWidth())) {}
+    TextLayout(const QFont& font, const QFontMetrics& metrics, unsigned format)
+        : font_(font), fm_(metrics), format_(format), tabWidth_(std::max(1, 8 * metrics.averageCharWidth())) {}
 
     int TabWidth() const { return tabWidth_; }
 
     // Advance of text[from, to) placed at the start of a line; tabs go to the next stop.
     int Width(const QString& text, qsizetype from, qsizetype to) const {
+        if (from == 0 && to == text.size() && !text.contains(u'\t')) return LineAdvance(font_, fm_, text);
         int x = 0;
         qsizetype start = from;
         for (qsizetype i = from; i < to; ++i) {
@@ -128,6 +223,7 @@ private:
         }
     }
 
+    const QFont& font_;
     const QFontMetrics& fm_;
     unsigned format_;
     int tabWidth_;
@@ -199,8 +295,9 @@ std::uint64_t measurements = 0;
 // The measuring form of DrawText: the widest line and the height of all lines.
 Extent MeasureText(const TFont& font, const std::string& text, int width, unsigned format) {
     EnsureGuiApplication();
-    const QFontMetrics fm(ToQFont(font));
-    const TextLayout layout(fm, format);
+    const QFont qfont = ToQFont(font);
+    const QFontMetrics fm(qfont);
+    const TextLayout layout(qfont, fm, format);
     QString shown;
     std::vector<bool> marks;
     StripPrefixes(QString::fromStdString(text), (format & DT_NOPREFIX) == 0, shown, marks);
@@ -265,7 +362,7 @@ int TCanvas::DrawText(const std::string& text, TRect& rect, unsigned format) {
     EnsureGuiApplication();
     const QFont qfont = ToQFont(font_);
     const QFontMetrics fm(qfont);
-    const TextLayout layout(fm, format);
+    const TextLayout layout(qfont, fm, format);
 
     QString shown;
     std::vector<bool> marks;
@@ -278,6 +375,40 @@ int TCanvas::DrawText(const std::string& text, TRect& rect, unsigned format) {
     const TRect onSurface = Offset(rect, origin_.X, origin_.Y);
     const TRect visible = Intersect(onSurface, WriteArea());
     if (visible.IsEmpty() || lines.empty()) return height;
+    const std::uint32_t color = static_cast<std::uint32_t>(ColorToRGB(font_.Color())) & 0x00FFFFFFu;
+
+    // One line without tabs or underlined characters, the figures' case: its
+    // remembered coverage. Several lines are drawn together below, where
+    // glyphs reaching into the next line combine as Qt combines them.
+    const Line& first = lines.front();
+    const bool plain = lines.size() == 1 && !first.text.contains(u'\t') &&
+                       std::find(first.underlined.begin(), first.underlined.end(), true) == first.underlined.end();
+    if (plain && onSurface.Top < visible.Bottom && onSurface.Top + lineHeight > visible.Top) {
+        if (const LineImage* image = CachedLine(qfont, fm, first.text)) {
+            const int w = layout.Width(first.text, 0, first.text.size());
+            int left = onSurface.Left;
+            if ((format & DT_RIGHT) != 0) {
+                left = onSurface.Right - w;
+            } else if ((format & DT_CENTER) != 0) {
+                left = onSurface.Left + (onSurface.Width() - w) / 2;
+            }
+            const TRect placed = Rect(left + image->left, onSurface.Top + image->top,
+                                      left + image->left + image->width, onSurface.Top + image->top + image->height);
+            const TRect shown = Intersect(placed, visible);
+            for (int y = shown.Top; y < shown.Bottom; ++y) {
+                const std::uint8_t* cov =
+                    image->alpha.data() + static_cast<std::size_t>(y - placed.Top) * image->width - placed.Left;
+                std::uint32_t* row = nullptr;
+                for (int x = shown.Left; x < shown.Right; ++x) {
+                    const int alpha = cov[x];
+                    if (alpha == 0) continue;
+                    if (row == nullptr) row = surface_->MutableRow(y);
+                    row[x] = Blend(row[x], color, alpha);
+                }
+            }
+            return height;
+        }
+    }
 
     QImage coverage(visible.Width(), visible.Height(), QImage::Format_ARGB32_Premultiplied);
     coverage.fill(Qt::transparent);
@@ -323,7 +454,6 @@ int TCanvas::DrawText(const std::string& text, TRect& rect, unsigned format) {
         }
     }
 
-    const std::uint32_t color = static_cast<std::uint32_t>(ColorToRGB(font_.Color())) & 0x00FFFFFFu;
     for (int y = 0; y < visible.Height(); ++y) {
         const auto* cov = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
         std::uint32_t* row = nullptr;

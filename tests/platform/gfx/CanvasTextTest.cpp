@@ -329,6 +329,61 @@ TEST(DrawText, AMeasurementIsMadeOncePerFontTextAndLayout) {
     }
 }
 
+// A single line is drawn from a remembered picture of it; a text of two lines
+// is drawn afresh each time. Both must give the same pixels, whatever the font,
+// place, colour, alignment and clip, however often the line was drawn before
+// and in whichever font: the pairs below draw one text in turn in fonts that
+// differ in one thing only.
+TEST(DrawText, ARememberedLineIsDrawnAsAFreshOne) {
+    struct Row {
+        const char* name;
+        std::function<void(TCanvas&)> font;
+        unsigned format = DT_LEFT;
+        TRect rect = Rect(3, 4, 150, 30);
+    };
+    const Row rows[] = {
+        {"14 px", [](TCanvas& c) { c.Font().SetHeight(14); }},
+        {"13 px", [](TCanvas& c) { c.Font().SetHeight(13); }},
+        {"negative height", [](TCanvas& c) { c.Font().SetHeight(-13); }},
+        {"bold", [](TCanvas& c) { c.Font().SetStyle(fsBold); }},
+        {"italic", [](TCanvas& c) { c.Font().SetStyle(fsItalic); }},
+        {"underlined", [](TCanvas& c) { c.Font().SetStyle(fsUnderline); }},
+        {"struck out", [](TCanvas& c) { c.Font().SetStyle(fsStrikeOut); }},
+        {"another face", [](TCanvas& c) { c.Font().SetName("Times New Roman"); }},
+        {"coloured", [](TCanvas& c) { c.Font().SetColor(clMaroon); }},
+        {"right", [](TCanvas&) {}, DT_RIGHT},
+        {"centred", [](TCanvas&) {}, DT_CENTER},
+        {"cut at the left", [](TCanvas&) {}, DT_RIGHT, Rect(-20, 2, 60, 30)},
+        {"cut at the top", [](TCanvas&) {}, DT_LEFT, Rect(5, -6, 150, 30)},
+        {"cut at the bottom", [](TCanvas&) {}, DT_LEFT, Rect(5, 30, 150, 50)},
+        {"below the clip", [](TCanvas&) {}, DT_LEFT, Rect(5, 40, 150, 60)},
+    };
+    for (const char* text : {"1 234 567,89012", "\xC3\x89t\xC3\xA9 Qjgy\xE2\x80\xA6"}) {
+        for (int pass = 0; pass < 2; ++pass) {  // the second pass draws from memory only
+            for (const Row& row : rows) {
+                SCOPED_TRACE(std::string(row.name) + " / " + text + " / pass " + std::to_string(pass));
+                TBitmap once = Surface(160, 40);
+                TBitmap fresh = Surface(160, 40);
+                // A canvas clipped inside the surface, its origin moved.
+                TCanvas one(once, TPoint{2, 1}, Rect(4, 3, 150, 38));
+                TCanvas two(fresh, TPoint{2, 1}, Rect(4, 3, 150, 38));
+                for (TCanvas* c : {&one, &two}) {
+                    c->Font().SetName("Arial");
+                    c->Font().SetHeight(14);
+                    c->Font().SetColor(clBlack);
+                    row.font(*c);
+                }
+                TRect r1 = row.rect, r2 = row.rect;
+                one.DrawText(text, r1, row.format);
+                // An empty second line: drawn the general way, and nothing more.
+                two.DrawText(std::string(text) + "\n\n", r2, row.format);
+                EXPECT_TRUE(SamePixels(once, fresh));
+                EXPECT_EQ(InkBox(once).IsEmpty(), std::string(row.name) == "below the clip");
+            }
+        }
+    }
+}
+
 TEST(DrawText, NeverWritesOutsideTheCanvasClip) {
     TBitmap b = Surface(100, 40);
     // A canvas whose clip is smaller than the text rectangle, with a shifted origin.
