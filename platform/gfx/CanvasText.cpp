@@ -130,9 +130,13 @@ const LineImage* CachedLine(const QFont& font, const QFontMetrics& fm, const QSt
 class TextLayout {
 public:
     TextLayout(const QFont& font, const QFontMetrics& metrics, unsigned format)
-        : font_(font), fm_(metrics), format_(format), tabWidth_(std::max(1, 8 * metrics.averageCharWidth())) {}
+        : font_(font), fm_(metrics), format_(format) {}
 
-    int TabWidth() const { return tabWidth_; }
+    // Eight average characters; found only for a text with a tab.
+    int TabWidth() const {
+        if (tabWidth_ == 0) tabWidth_ = std::max(1, 8 * fm_.averageCharWidth());
+        return tabWidth_;
+    }
 
     // Advance of text[from, to) placed at the start of a line; tabs go to the next stop.
     int Width(const QString& text, qsizetype from, qsizetype to) const {
@@ -149,7 +153,7 @@ public:
     }
 
     int Tab(int x) const {
-        if ((format_ & DT_EXPANDTABS) != 0) return (x / tabWidth_ + 1) * tabWidth_;
+        if ((format_ & DT_EXPANDTABS) != 0) return (x / TabWidth() + 1) * TabWidth();
         return x + fm_.horizontalAdvance(u' ');
     }
 
@@ -226,7 +230,7 @@ private:
     const QFont& font_;
     const QFontMetrics& fm_;
     unsigned format_;
-    int tabWidth_;
+    mutable int tabWidth_ = 0;
 };
 
 // Removes the accelerator marks: "&x" underlines x, "&&" is one "&".

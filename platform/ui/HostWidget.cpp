@@ -132,44 +132,50 @@ void HostWidget::paintEvent(QPaintEvent* event) {
     CallGuarded([&] {
         if (!control_) return;
         control_->ProcessPending();
-        const TBitmap& surface = control_->Surface();
-        if (surface.Empty()) return;
-        const QRect bounds(0, 0, surface.Width(), surface.Height());
-        const TRect client = control_->ClientBounds();
-        const QPoint origin(client.Left, client.Top);
         QPainter painter(this);
-        // Device pixels per pixel of where this paint goes (the screen, or a picture).
-        const QTransform toDevice = painter.deviceTransform();
-        const qreal ratio = toDevice.m11();
-        if (std::abs(ratio - std::round(ratio)) < 1e-6) {
-            // Each pixel becomes a square of whole device pixels: sharp and even.
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            if (painted_.size() != bounds.size()) {
-                painted_ = QImage(bounds.size(), QImage::Format_RGB32);
-                stale_ = QRegion(bounds);
-            }
-            const QRegion wanted = event->region().translated(-origin) & bounds;
-            for (const QRect& r : wanted & stale_) CopyToQImage(surface, r, painted_);
-            stale_ -= wanted;
-            for (const QRect& r : wanted) painter.drawImage(r.topLeft() + origin, painted_, r);
-            return;
-        }
-        // A fractional factor: each device pixel is made from the surface directly
-        // and put in place one to one (no kept copy).
-        painted_ = QImage();
-        stale_ = QRegion();
-        const QPointF surfaceAt = toDevice.map(QPointF(origin));
-        painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
-        for (const QRect& r : event->region()) {
-            const QRect source = r.translated(-origin).intersected(bounds);
-            if (source.isEmpty()) continue;
-            const QRectF exact = toDevice.mapRect(QRectF(source.translated(origin)));
-            const QRect device(QPoint(static_cast<int>(std::floor(exact.left())), static_cast<int>(std::floor(exact.top()))),
-                               QPoint(static_cast<int>(std::ceil(exact.right())) - 1,
-                                      static_cast<int>(std::ceil(exact.bottom())) - 1));
-            painter.drawImage(device.topLeft(), AreaScaled(surface, device, ratio, surfaceAt));
-        }
+        PaintSurface(painter, event->region());
+        painter.setWorldTransform(QTransform());
+        PaintOver(painter);
     });
+}
+
+void HostWidget::PaintSurface(QPainter& painter, const QRegion& region) {
+    const TBitmap& surface = control_->Surface();
+    if (surface.Empty()) return;
+    const QRect bounds(0, 0, surface.Width(), surface.Height());
+    const TRect client = control_->ClientBounds();
+    const QPoint origin(client.Left, client.Top);
+    // Device pixels per pixel of where this paint goes (the screen, or a picture).
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = toDevice.m11();
+    if (std::abs(ratio - std::round(ratio)) < 1e-6) {
+        // Each pixel becomes a square of whole device pixels: sharp and even.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (painted_.size() != bounds.size()) {
+            painted_ = QImage(bounds.size(), QImage::Format_RGB32);
+            stale_ = QRegion(bounds);
+        }
+        const QRegion wanted = region.translated(-origin) & bounds;
+        for (const QRect& r : wanted & stale_) CopyToQImage(surface, r, painted_);
+        stale_ -= wanted;
+        for (const QRect& r : wanted) painter.drawImage(r.topLeft() + origin, painted_, r);
+        return;
+    }
+    // A fractional factor: each device pixel is made from the surface directly
+    // and put in place one to one (no kept copy).
+    painted_ = QImage();
+    stale_ = QRegion();
+    const QPointF surfaceAt = toDevice.map(QPointF(origin));
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    for (const QRect& r : region) {
+        const QRect source = r.translated(-origin).intersected(bounds);
+        if (source.isEmpty()) continue;
+        const QRectF exact = toDevice.mapRect(QRectF(source.translated(origin)));
+        const QRect device(QPoint(static_cast<int>(std::floor(exact.left())), static_cast<int>(std::floor(exact.top()))),
+                           QPoint(static_cast<int>(std::ceil(exact.right())) - 1,
+                                  static_cast<int>(std::ceil(exact.bottom())) - 1));
+        painter.drawImage(device.topLeft(), AreaScaled(surface, device, ratio, surfaceAt));
+    }
 }
 
 void HostWidget::resizeEvent(QResizeEvent* event) {

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <memory>
 
+class QPainter;
+
 namespace tresilva {
 
 class TWinControl;
@@ -37,6 +39,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // What a kind of host draws over its surface, in widget coordinates, with
+    // the paint's own painter (a second painter per paint costs as much as the
+    // surface itself for a small control).
+    virtual void PaintOver(QPainter&) {}
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -45,6 +51,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The surface's part of a paint: what changed converted, then put in place.
+    void PaintSurface(QPainter& painter, const QRegion& region);
     // The control under a widget position, and that position in its own coordinates.
     TControl* Target(const QPointF& position, int& x, int& y) const;
     // Still one of ours (a pressed child may have been freed since)?

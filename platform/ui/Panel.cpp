@@ -23,11 +23,9 @@ public:
     PanelWidget(TPanel& panel, QWidget* parent) : HostWidget(panel, parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        HostWidget::paintEvent(event);
+    void PaintOver(QPainter& p) override {
         auto* panel = dynamic_cast<TPanel*>(Control());
         if (!panel || panel->BorderStyle() != bsSingle) return;
-        QPainter p(this);
         const int w = width();
         const int h = height();
         // Outer ring: shadow above and left, highlight below and right; inner

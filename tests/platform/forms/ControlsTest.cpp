@@ -376,6 +376,19 @@ TEST(PanelTest, SunkenEdgeLiesOutsideTheClientAreaAndTheCaptionIsRightAligned) {
     }
     EXPECT_EQ(leftWhite, 0);
     EXPECT_GT(rightWhite, 10);
+
+    // At a fractional scale the edge is drawn in the panel's own coordinates
+    // too, after the surface was put in place device pixel by device pixel.
+    QImage scaled(QSize(182, 27), QImage::Format_ARGB32_Premultiplied);
+    scaled.setDevicePixelRatio(1.5);
+    scaled.fill(Qt::transparent);
+    panel->Widget()->render(&scaled, QPoint(), QRegion(), QWidget::DrawChildren);
+    auto at = [&](int x, int y) { return scaled.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(at(0, 0), 0x808080u);
+    EXPECT_EQ(at(180, 25), 0xFFFFFFu);  // the highlight at the far corner, not inside the face
+    EXPECT_EQ(at(90, 25), 0xFFFFFFu);
+    EXPECT_EQ(at(180, 13), 0xFFFFFFu);
+    EXPECT_EQ(at(20, 13), 0x000080u);
 }
 
 // A result panel's caption drawn as a panel that does not fit anything would
