@@ -36,7 +36,9 @@ struct Placed {
 };
 
 TEST(MagicLabelTest, StartsSteadySilverAnd95By20) {
+    const std::uint64_t measured = TextMeasurements();
     TMagicLabel label(nullptr);
+    EXPECT_EQ(TextMeasurements(), measured);  // its size is fixed: nothing to fit
     EXPECT_EQ(label.Width(), 95);
     EXPECT_EQ(label.Height(), 20);
     EXPECT_FALSE(label.AutoSize());

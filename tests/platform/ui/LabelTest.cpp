@@ -107,6 +107,18 @@ TEST_F(LabelTest, AFontChangeReFits) {
     EXPECT_EQ(label.Height(), Measure(label.Font(), "Euro", DT_EXPANDTABS).Bottom);
 }
 
+TEST_F(LabelTest, AColourChangeReFitsWithoutMeasuringAgain) {
+    label.SetCaption("Couleur seule, taille inchang\xC3\xA9" "e");
+    const TRect fitted = label.BoundsRect();
+    const std::uint64_t before = TextMeasurements();
+    label.Font().SetColor(clMaroon);
+    label.Font().SetColor(clNavy);
+    EXPECT_EQ(TextMeasurements(), before);
+    EXPECT_EQ(label.BoundsRect(), fitted);
+    label.Font().SetStyle(fsBold);  // a style can change the size: measured
+    EXPECT_EQ(TextMeasurements(), before + 1);
+}
+
 TEST_F(LabelTest, WordWrapBreaksAtTheLabelsWidth) {
     label.SetAutoSize(false);
     label.SetBounds(50, 20, 40, 17);
