@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "controls/cursors/HandCursors.h"
+#include "platform/gfx/FontWarmUp.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     // starts, as the controls expect to find them there from the first window on.
     RegisterHandCursors();
     Application.Initialize(argc, argv);
+    // Installed faces are listed on a second thread while the layouts are read.
+    StartFontWarmUp();
     int status = 0;
     try {
         CreateWindows(InstalledHelpFolders());

@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "platform/gfx/FontWarmUp.h"
 #include "platform/ui/ClassicLook.h"
 #include "platform/ui/CloseKeystroke.h"
 #include "platform/ui/ErrorDisplay.h"
@@ -95,6 +96,7 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Finalize() {
+    FinishFontWarmUp();
     mainForm_ = nullptr;
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
     if (qt_->app) {

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "FormsHelpers.h"
+#include "platform/gfx/FontWarmUp.h"
 #include "platform/ui/ErrorDisplay.h"
 #include "platform/ui/MessageDialogs.h"
 
@@ -95,6 +96,20 @@ TEST(StartupTest, AnUnreadableLayoutGivesExitStatusOne) {
     EXPECT_EQ(status, 1);
     ASSERT_EQ(errors.texts.size(), 1u);
     EXPECT_NE(errors.texts[0].find("none-such.layout"), std::string::npos);
+}
+
+TEST(StartupDeathTest, FinalizeWaitsForTheFacesBeingRead) {
+    // The program lists the installed faces on a second thread; a run that
+    // ends at once must not take the application away from under it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartFontWarmUp();
+            Application.Finalize();
+            delete QCoreApplication::instance();  // here the test's, as the program's is in Finalize
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(MessageDlgTest, ConfirmationAsksWithOkAndAnnuler) {
