@@ -15,9 +15,11 @@
  * the program's own time: event handling, painting, putting the pixels on
  * the screen.
  *
- * Output: one line per press "LABEL KEY MS", then per key the median of each
- * target and the ratio of the first target's median to each other one's
- * ("ratio KEY LABEL0/LABELi").
+ * Output: one line per press "LABEL KEY MS RECTS" (RECTS: the rectangles the
+ * window put on the screen from the press until 30 ms after the area changed),
+ * then per key the median of each target and the ratio of the first target's
+ * median to each other one's ("ratio KEY LABEL0/LABELi"), and the median of
+ * RECTS ("rects KEY LABEL N").
  * A press that shows nothing within 2 s counts as 2000 ms and is reported.
  */
 #define _GNU_SOURCE
@@ -93,8 +95,9 @@ static int differs(XImage* a, XImage* b) {
     return 0;
 }
 
-/* One press: milliseconds from the press event to the damage that changed the area. */
-static double measure(Target* t, const char* key) {
+/* One press: milliseconds from the press event to the damage that changed the
+ * area; *rects: the damage rectangles from the press until 30 ms after that. */
+static double measure(Target* t, const char* key, int* rects) {
     drain(t);
     XImage* before = grab(t);
     pid_t pid = run_xdotool(t, key);
@@ -104,12 +107,14 @@ static double measure(Target* t, const char* key) {
     }
     double pressed = -1, shown = -1, deadline = now_ms() + 2000;
     int fd = ConnectionNumber(t->dpy);
-    while (shown < 0 && now_ms() < deadline) {
-        while (XPending(t->dpy) && shown < 0) {
+    *rects = 0;
+    while (now_ms() < deadline && (shown < 0 || now_ms() < shown + 30)) {
+        while (XPending(t->dpy)) {
             XEvent e;
             XNextEvent(t->dpy, &e);
             if (e.type == KeyPress && pressed < 0) pressed = now_ms();
-            if (e.type == t->damage_event + XDamageNotify && pressed >= 0) {
+            if (e.type == t->damage_event + XDamageNotify && pressed >= 0) ++*rects;
+            if (e.type == t->damage_event + XDamageNotify && pressed >= 0 && shown < 0) {
                 XDamageNotifyEvent* d = (XDamageNotifyEvent*)&e;
                 const XRectangle a = d->area;
                 if (a.x < t->x + t->w && a.x + a.width > t->x && a.y < t->y + t->h && a.y + a.height > t->y) {
@@ -120,7 +125,6 @@ static double measure(Target* t, const char* key) {
                 }
             }
         }
-        if (shown >= 0) break;
         struct pollfd p = {fd, POLLIN, 0};
         poll(&p, 1, 10);
     }
@@ -169,13 +173,16 @@ int main(int argc, char** argv) {
     }
     sleep_ms(500);
     double* times = calloc((size_t)(rounds * nkeys * ntargets), sizeof *times);
+    double* counts = calloc((size_t)(rounds * nkeys * ntargets), sizeof *counts);
     for (int r = 0; r < rounds; ++r) {
         for (int k = 0; k < nkeys; ++k) {
             for (int j = 0; j < ntargets; ++j) {
                 const int i = r % 2 ? ntargets - 1 - j : j;
-                const double ms = measure(&targets[i], keys[k]);
+                int rects = 0;
+                const double ms = measure(&targets[i], keys[k], &rects);
                 times[(i * nkeys + k) * rounds + r] = ms;
-                printf("%s %s %.3f\n", targets[i].label, keys[k], ms);
+                counts[(i * nkeys + k) * rounds + r] = rects;
+                printf("%s %s %.3f %d\n", targets[i].label, keys[k], ms, rects);
                 fflush(stdout);
                 sleep_ms(150);  /* longer than any release could be held back */
             }
@@ -188,6 +195,7 @@ int main(int argc, char** argv) {
             printf("median %s %s %.3f ms\n", keys[k], targets[i].label, m);
             if (i == 0) first = m;
             else printf("ratio %s %s/%s %.2f\n", keys[k], targets[0].label, targets[i].label, first / m);
+            printf("rects %s %s %.0f\n", keys[k], targets[i].label, median(counts + (i * nkeys + k) * rounds, rounds));
         }
     }
     return 0;

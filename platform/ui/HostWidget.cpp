@@ -74,13 +74,16 @@ void HostWidget::Show(QWidget& widget, const QRect& area) {
         widget.update(area);
         return;
     }
-    const QRect inWindow = &widget == window ? area : QRect(widget.mapTo(window, area.topLeft()), area.size());
-    window->shown_ |= inWindow;
+    // A child window is shown whole, its edge with it: Qt repaints a child
+    // only where the child itself is marked, so an edge left out splits every
+    // band of the window's region around it into separate rectangles.
+    const QRect inWindow = &widget == window ? area : QRect(widget.mapTo(window, QPoint(0, 0)), widget.size());
+    if (&widget != window) widget.update();
     // Qt repaints and sends each rectangle of a window's changed region on
-    // its own: the bounds make it one. The widget itself is marked too, in
-    // case it paints over what the window does not.
-    window->update(window->shown_);
-    if (&widget != window) widget.update(area);
+    // its own: areas close together go as one.
+    const TRect joined = window->shown_.Add(
+        Rect(inWindow.left(), inWindow.top(), inWindow.left() + inWindow.width(), inWindow.top() + inWindow.height()));
+    window->update(QRect(joined.Left, joined.Top, joined.Width(), joined.Height()));
 }
 
 void HostWidget::WatchExposure() {
@@ -253,7 +256,7 @@ void HostWidget::mouseMoveEvent(QMouseEvent* event) {
 
 bool HostWidget::event(QEvent* event) {
     // Qt also sends these to every child when their window shows or hides.
-    if (event->type() == QEvent::UpdateRequest) shown_ = QRect();  // the paint that shows them
+    if (event->type() == QEvent::UpdateRequest) shown_.Clear();  // the paint that shows them
     if (event->type() == QEvent::Show) WatchExposure();  // each host hears its window
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
         const bool showing = event->type() == QEvent::Show;

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/ui/ShownAreas.h"
+
 class QPainter;
 
 namespace tresilva {
@@ -65,7 +67,7 @@ private:
     TWinControl* control_;
     TControl* pressed_ = nullptr;
     bool clickPending_ = false;
-    QRect shown_;  // a window's areas shown since its last paint, in its coordinates
+    TShownAreas shown_;  // a window's areas shown since its last paint, in its coordinates
     // The surface as last painted, in Qt's format, and what changed in it
     // since (surface coordinates): a paint converts only that, so the parts
     // of a window repainted to make one rectangle cost a plain copy.

@@ -286,28 +286,33 @@ public:
     }
 };
 
-// Two controls far apart change in one event: the window sends one rectangle
-// to the screen, their bounds, so the window repaints the gap between them too.
-TEST(WindowExposureTest, WhatAWindowShowsBetweenTwoPaintsGoesOutAsOneRectangle) {
-    Host window(100, 40, clWhite);
-    Host left(10, 10, clRed), right(10, 10, clRed);
+// Controls that change in one event go to the screen together: neighbours as
+// one rectangle (the window repaints the narrow gap between them too), while
+// the unchanged pixels between controls far apart are neither repainted nor sent.
+TEST(WindowExposureTest, WhatAWindowShowsBetweenTwoPaintsGoesOutInFewRectangles) {
+    Host window(300, 200, clWhite);
+    Host left(10, 10, clRed), near(10, 10, clRed), far(10, 10, clRed);
     left.SetParent(&window);
-    right.SetParent(&window);
-    right.SetBounds(80, 25, 10, 10);
+    near.SetParent(&window);
+    far.SetParent(&window);
+    near.SetBounds(14, 0, 10, 10);
+    far.SetBounds(250, 150, 10, 10);
     window.Realise();
     window.Widget()->show();
     PumpEvents();
     PaintedRegion region;
     window.Widget()->installEventFilter(&region);
     left.Repaint();
-    right.Repaint();
+    near.Repaint();
+    far.Repaint();
     PumpEvents();
-    EXPECT_TRUE(region.painted.contains(QPoint(50, 20))) << region.painted.boundingRect().width();
+    EXPECT_TRUE(region.painted.contains(QPoint(12, 5)));  // the gap between neighbours
+    EXPECT_FALSE(region.painted.contains(QPoint(150, 100)));  // between the far ones
     // The next paint starts afresh: only what it shows.
     region.painted = QRegion();
     left.Repaint();
     PumpEvents();
-    EXPECT_FALSE(region.painted.contains(QPoint(50, 20)));
+    EXPECT_FALSE(region.painted.contains(QPoint(12, 5)));
     window.Widget()->hide();
 }
 
