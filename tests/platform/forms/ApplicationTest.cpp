@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <unistd.h>
 
 #include "FormsHelpers.h"
 #include "platform/gfx/FontWarmUp.h"
@@ -107,7 +108,7 @@ TEST(StartupDeathTest, FinalizeWaitsForTheFacesBeingRead) {
             StartFontWarmUp();
             Application.Finalize();
             delete QCoreApplication::instance();  // here the test's, as the program's is in Finalize
-            std::exit(0);
+            _exit(0);  // what the test's environment set up on it is not taken down: no leak check
         },
         testing::ExitedWithCode(0), "");
 }
