@@ -244,6 +244,23 @@ TEST_F(FormFocusTest, AReaderIsToldOfTheFocusedElement) {
             EXPECT_FALSE(child->state().focused);
         }
     }
+    // Asked again within the same moment (an arrow and the window's own focus
+    // event both move it to the same element): the reader hears it once.
+    events.clear();
+    SetAccessibleEventSink([&events](QAccessibleEvent& event) {
+        if (QAccessibleInterface* object = event.accessibleInterface()) {
+            events.emplace_back(event.type(), object->text(QAccessible::Name));
+        }
+    });
+    form->FocusControl(&Get("b"));
+    form->FocusControl(&Get("b"));
+    Pump();
+    SetAccessibleEventSink({});
+    focused.clear();
+    for (const auto& [type, name] : events) {
+        if (type == QAccessible::Focus) focused.push_back(name);
+    }
+    EXPECT_EQ(focused, (std::vector<QString>{"B"}));
 }
 
 TEST_F(FormFocusTest, AWindowWithoutAMaximizeBoxKeepsItsSize) {
