@@ -296,19 +296,31 @@ constexpr std::size_t kMaxRemembered = 2048;
 
 std::uint64_t measurements = 0;
 
+// A text as it is shown: the font it is laid out in and its displayed lines,
+// wrapped within `width` when asked. Not copied: the layout refers to the font.
+struct LaidOutText {
+    LaidOutText(const TFont& font, const std::string& text, int width, unsigned format)
+        : qfont((EnsureGuiApplication(), ToQFont(font))), fm(qfont), layout(qfont, fm, format) {
+        QString shown;
+        std::vector<bool> marks;
+        StripPrefixes(QString::fromStdString(text), (format & DT_NOPREFIX) == 0, shown, marks);
+        lines = layout.Lines(shown, marks, width);
+    }
+    LaidOutText(const LaidOutText&) = delete;
+    LaidOutText& operator=(const LaidOutText&) = delete;
+
+    const QFont qfont;
+    const QFontMetrics fm;
+    const TextLayout layout;
+    std::vector<Line> lines;
+};
+
 // The measuring form of DrawText: the widest line and the height of all lines.
 Extent MeasureText(const TFont& font, const std::string& text, int width, unsigned format) {
-    EnsureGuiApplication();
-    const QFont qfont = ToQFont(font);
-    const QFontMetrics fm(qfont);
-    const TextLayout layout(qfont, fm, format);
-    QString shown;
-    std::vector<bool> marks;
-    StripPrefixes(QString::fromStdString(text), (format & DT_NOPREFIX) == 0, shown, marks);
-    const std::vector<Line> lines = layout.Lines(shown, marks, width);
+    const LaidOutText laid(font, text, width, format);
     int widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, layout.Width(line.text, 0, line.text.size()));
-    return {widest, static_cast<int>(lines.size()) * fm.height()};
+    for (const Line& line : laid.lines) widest = std::max(widest, laid.layout.Width(line.text, 0, line.text.size()));
+    return {widest, static_cast<int>(laid.lines.size()) * laid.fm.height()};
 }
 
 // Measures with `measure` unless the same measurement was made before.
@@ -322,6 +334,13 @@ Extent Remembered(const TFont& font, unsigned format, int width, const std::stri
     const Extent extent = measure();
     remembered.emplace(std::move(key), extent);
     return extent;
+}
+
+// Where a line of advance `width` starts in `rect`, by the alignment flags.
+int LineLeft(const TRect& rect, int width, unsigned format) {
+    if ((format & DT_RIGHT) != 0) return rect.Right - width;
+    if ((format & DT_CENTER) != 0) return rect.Left + (rect.Width() - width) / 2;
+    return rect.Left;
 }
 
 std::uint32_t Blend(std::uint32_t dst, std::uint32_t color, int alpha) {
@@ -363,15 +382,11 @@ int TCanvas::DrawText(const std::string& text, TRect& rect, unsigned format) {
         rect.Bottom = rect.Top + extent.height;
         return extent.height;
     }
-    EnsureGuiApplication();
-    const QFont qfont = ToQFont(font_);
-    const QFontMetrics fm(qfont);
-    const TextLayout layout(qfont, fm, format);
-
-    QString shown;
-    std::vector<bool> marks;
-    StripPrefixes(QString::fromStdString(text), (format & DT_NOPREFIX) == 0, shown, marks);
-    const std::vector<Line> lines = layout.Lines(shown, marks, rect.Width());
+    const LaidOutText laid(font_, text, rect.Width(), format);
+    const QFont& qfont = laid.qfont;
+    const QFontMetrics& fm = laid.fm;
+    const TextLayout& layout = laid.layout;
+    const std::vector<Line>& lines = laid.lines;
     const int lineHeight = fm.height();
     const int height = static_cast<int>(lines.size()) * lineHeight;
 
@@ -389,13 +404,7 @@ int TCanvas::DrawText(const std::string& text, TRect& rect, unsigned format) {
                        std::find(first.underlined.begin(), first.underlined.end(), true) == first.underlined.end();
     if (plain && onSurface.Top < visible.Bottom && onSurface.Top + lineHeight > visible.Top) {
         if (const LineImage* image = CachedLine(qfont, fm, first.text)) {
-            const int w = layout.Width(first.text, 0, first.text.size());
-            int left = onSurface.Left;
-            if ((format & DT_RIGHT) != 0) {
-                left = onSurface.Right - w;
-            } else if ((format & DT_CENTER) != 0) {
-                left = onSurface.Left + (onSurface.Width() - w) / 2;
-            }
+            const int left = LineLeft(onSurface, layout.Width(first.text, 0, first.text.size()), format);
             const TRect placed = Rect(left + image->left, onSurface.Top + image->top,
                                       left + image->left + image->width, onSurface.Top + image->top + image->height);
             const TRect shown = Intersect(placed, visible);
@@ -428,13 +437,7 @@ int TCanvas::DrawText(const std::string& text, TRect& rect, unsigned format) {
             const int top = onSurface.Top + static_cast<int>(n) * lineHeight;
             if (top >= visible.Bottom) break;
             if (top + lineHeight <= visible.Top) continue;
-            const int w = layout.Width(line.text, 0, line.text.size());
-            int left = onSurface.Left;
-            if ((format & DT_RIGHT) != 0) {
-                left = onSurface.Right - w;
-            } else if ((format & DT_CENTER) != 0) {
-                left = onSurface.Left + (onSurface.Width() - w) / 2;
-            }
+            const int left = LineLeft(onSurface, layout.Width(line.text, 0, line.text.size()), format);
             const int baseline = top + fm.ascent();
             // Tab-separated pieces, each at its own x.
             qsizetype start = 0;
