@@ -14,24 +14,12 @@ program=$(readlink -f "$1") bare=$(readlink -f "$2") seconds=${3:-10}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/idle.XXXXXX)
 pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-source "$here/../../tests/e2e/poll.sh"
+# The end-to-end tests' desktop: servers that never reset, openbox, the clean-up.
+source "$here/../../tests/e2e/desktop.sh"
+trap 'stop_desktop; rm -rf "$work"' EXIT
 
-exec 3> "$work/display"
-Xvfb -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-poll 10 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-poll 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-  || { echo "openbox did not start" >&2; exit 1; }
+start_xvfb
+start_openbox
 xdotool set_num_desktops 2
 
 mkdir -p "$work/config" "$work/run"

@@ -14,34 +14,19 @@ program=$(readlink -f "$1") bare=$(readlink -f "$2") rounds=${3:-50}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/key-latency.XXXXXX)
 pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-source "$here/../../tests/e2e/poll.sh"
+# The end-to-end tests' desktop: servers that never reset, openbox, the clean-up.
+source "$here/../../tests/e2e/desktop.sh"
+trap 'stop_desktop; rm -rf "$work"' EXIT
 
 gcc -O2 -o "$work/key_watch" "$here/KeyWatch.c" -lXdamage -lX11
 
-# -noreset: with no window manager, every xdotool that quits is the server's
-# last client, and a resetting server refused the program's connection.
-start_server() {  # -> DISPLAY of a new Xvfb in $display
-  local fd=$work/display.$RANDOM
-  exec 3> "$fd"
-  Xvfb -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >> "$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  poll 10 test -s "$fd" || { echo "Xvfb did not start" >&2; exit 1; }
-  display=:$(head -n1 "$fd")
-}
 window() {  # display, name -> id of its visible window
   DISPLAY=$1 xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n1
 }
 has_window() { [ -n "$(window "$1" "$2")" ]; }
 
-start_server; program_display=$display
-start_server; bare_display=$display
+start_xvfb; program_display=$DISPLAY
+start_xvfb; bare_display=$DISPLAY
 mkdir -p "$work/config" "$work/run"
 (cd "$work/run" && DISPLAY=$program_display XDG_CONFIG_HOME=$work/config LC_ALL=C.UTF-8 exec "$program") \
   >> "$work/program.log" 2>&1 &
