@@ -81,9 +81,7 @@ void HostWidget::Show(QWidget& widget, const QRect& area) {
     if (&widget != window) widget.update();
     // Qt repaints and sends each rectangle of a window's changed region on
     // its own: areas close together go as one.
-    const TRect joined = window->shown_.Add(
-        Rect(inWindow.left(), inWindow.top(), inWindow.left() + inWindow.width(), inWindow.top() + inWindow.height()));
-    window->update(QRect(joined.Left, joined.Top, joined.Width(), joined.Height()));
+    window->update(ToQRect(window->shown_.Add(FromQRect(inWindow))));
 }
 
 void HostWidget::WatchExposure() {

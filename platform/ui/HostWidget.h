@@ -15,6 +15,10 @@ class QPainter;
 
 namespace tresilva {
 
+// The same rectangle in Qt's terms and in ours.
+inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+inline TRect FromQRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
+
 class TWinControl;
 class TControl;
 
